@@ -1,0 +1,34 @@
+// Ghostscript as the independent check of the PostScript the filters write.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct GsRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The PostScript inside printer data: the PJL job header (up to and
+// including "@PJL ENTER LANGUAGE ..." line) and everything from the closing
+// UEL on are removed. Data without PJL is returned as it is.
+std::string stripPjl(const std::string& printerData);
+
+// Runs gs -dSAFER -dBATCH -dNOPAUSE -q with the extra arguments on the
+// PostScript (written to a temporary file).
+GsRun ghostscript(const std::string& postscript, const std::vector<std::string>& args);
+
+// True when gs renders the PostScript to the nullpage device without error.
+bool rendersInGhostscript(const std::string& postscript, std::string* why = nullptr);
+
+// Number of pages gs produces (-sDEVICE=bbox counts "%%BoundingBox" lines);
+// -1 when gs fails.
+int gsPageCount(const std::string& postscript);
+
+// The text of each page as gs's txtwrite device gives it, pages separated
+// by form feeds as txtwrite writes them; empty when gs fails.
+std::string gsText(const std::string& postscript);
+
+}  // namespace testsupport

@@ -1,0 +1,57 @@
+// Checks of the test helpers themselves, so a failing filter test points at
+// the filter and not at its harness.
+#include <gtest/gtest.h>
+
+#include "support/Files.h"
+#include "support/Ghostscript.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+using namespace testsupport;
+
+TEST(Process, CollectsStreamsExitCodeAndExtraFd) {
+  ProcessSpec spec;
+  spec.argv = {"/bin/sh", "-c", "cat; cat <&3 >&2; exit 7"};
+  spec.env = {{"PATH", "/bin:/usr/bin"}};
+  spec.stdinData = "in";
+  spec.extraInputs[3] = "back";
+  ProcessResult r = runProcess(spec);
+  EXPECT_EQ(r.exitCode, 7);
+  EXPECT_EQ(r.out, "in");
+  EXPECT_EQ(r.err, "back");
+}
+
+TEST(Process, KillsAChildThatOutlivesItsTimeout) {
+  ProcessSpec spec;
+  spec.argv = {"/bin/sleep", "30"};
+  spec.timeoutSeconds = 0.2;
+  ProcessResult r = runProcess(spec);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(r.signal, 9);
+}
+
+TEST(Ghostscript, StripsThePjlWrapper) {
+  std::string ps = "%!PS\nshowpage\n";
+  std::string job = "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE = POSTSCRIPT\r\n" + ps +
+                    "\x1b%-12345X@PJL EOJ\r\n";
+  EXPECT_EQ(stripPjl(job), ps);
+  EXPECT_EQ(stripPjl(ps), ps);
+}
+
+TEST(Ghostscript, CountsPagesAndReportsErrors) {
+  EXPECT_EQ(gsPageCount("%!PS\nshowpage\nshowpage\n"), 2);
+  std::string why;
+  EXPECT_TRUE(rendersInGhostscript("%!PS\nshowpage\n", &why)) << why;
+  EXPECT_FALSE(rendersInGhostscript("%!PS\nundefinedprocedure\n", &why));
+}
+
+TEST(TempDir, RemovesItsFilesWhenDone) {
+  std::string kept;
+  {
+    TempDir dir;
+    kept = dir.file("x");
+    writeFile(kept, "1");
+    EXPECT_TRUE(fileExists(kept));
+  }
+  EXPECT_FALSE(fileExists(kept));
+}
