@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <new>
 #include <sstream>
 
 #include "SharedFile.h"

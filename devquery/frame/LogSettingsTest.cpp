@@ -121,6 +121,16 @@ TEST_F(LogSettingsTest, RewrittenRegistryKeepsReadBitsButNoForeignWrite) {
   }
 }
 
+TEST_F(LogSettingsTest, UnwritableRegistryIsSkippedAndTracingStaysOn) {
+  // The replacement file's name would be too long for the folder.
+  startLog_ = dir_.file(std::string(250, 'm'));
+  LogSettings::setStartLogPathForTesting(startLog_);
+  writeFile(startLog_, "renderer=/r");
+  runProgram("devcmdfilter", logDir_);
+  EXPECT_EQ(readFile(startLog_), "renderer=/r");
+  EXPECT_NE(logText().find("traced"), std::string::npos);
+}
+
 TEST_F(LogSettingsTest, DisabledProgramRegistersButTracesNothing) {
   writeFile(startLog_, "");
   FdCapture err(dir_);

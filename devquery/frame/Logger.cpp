@@ -16,16 +16,25 @@
 
 int Logger::iIndentation_ = 0;
 
+namespace {
+
+bool tracing() {
+  LogSettings* settings = LogSettings::instance();
+  return settings && settings->isLogEnabled();
+}
+
+}  // namespace
+
 Logger::Logger(std::string className_, std::string methodName_)
     : className(std::move(className_)), methodName(std::move(methodName_)) {
-  writeLog(className + ":" + methodName, ENTRY_LINE);
+  if (tracing()) writeLog(className + ":" + methodName, ENTRY_LINE);
   ++iIndentation_;
 }
 
 Logger::~Logger() {
   if (returned) return;
   --iIndentation_;
-  writeLog(className + ":" + methodName, EXIT_LINE);
+  if (tracing()) writeLog(className + ":" + methodName, EXIT_LINE);
 }
 
 void Logger::LogReturn() {
@@ -35,8 +44,7 @@ void Logger::LogReturn() {
 }
 
 void Logger::Log(const char* format, ...) {
-  LogSettings* settings = LogSettings::instance();
-  if (!settings || !settings->isLogEnabled() || !format) return;
+  if (!tracing() || !format) return;
   va_list args;
   va_start(args, format);
   va_list again;
@@ -56,8 +64,7 @@ void Logger::Log(const char* format, ...) {
 }
 
 void Logger::LogData(const unsigned char* bytes, int size) {
-  LogSettings* settings = LogSettings::instance();
-  if (!settings || !settings->isLogEnabled()) return;
+  if (!tracing()) return;
   static const char hex[] = "0123456789abcdef";
   try {
     std::string body = "<";

@@ -9,20 +9,9 @@
 
 namespace {
 
-class OSDetailsTest : public tracetest::TraceTest {
- protected:
-  void TearDown() override {
-    setOSDetailsSourceForTesting(nullptr);
-    TraceTest::TearDown();
-  }
-  static void fakeSystem(const std::string& sysname, const std::string& release) {
-    setOSDetailsSourceForTesting([=](std::string& s, std::string& r) {
-      s = sysname;
-      r = release;
-      return true;
-    });
-  }
-};
+using tracetest::fakeSystem;
+
+class OSDetailsTest : public tracetest::TraceTest {};
 
 TEST_F(OSDetailsTest, ReadsKindAndVersionFromNameAndRelease) {
   struct Case {

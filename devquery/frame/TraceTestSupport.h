@@ -10,6 +10,7 @@
 
 #include "LogSettings.h"
 #include "Logger.h"
+#include "OSDetails.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -43,6 +44,16 @@ class FdCapture {
   int saved_ = -1;
 };
 
+// The system name and release that the OS details read until the test
+// ends.
+inline void fakeSystem(const std::string& sysname, const std::string& release) {
+  setOSDetailsSourceForTesting([=](std::string& s, std::string& r) {
+    s = sysname;
+    r = release;
+    return true;
+  });
+}
+
 // Each test gets its own marker path and log folder; the real marker and
 // the real TMPDIR are never used.
 class TraceTest : public ::testing::Test {
@@ -59,6 +70,7 @@ class TraceTest : public ::testing::Test {
     setenv("TMPDIR", dir_.path().c_str(), 1);
   }
   void TearDown() override {
+    setOSDetailsSourceForTesting(nullptr);
     LogSettings::deleteInstatnce();
     LogSettings::setStartLogPathForTesting("");
     Logger::iIndentation_ = 0;
