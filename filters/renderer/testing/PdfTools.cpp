@@ -1,6 +1,7 @@
 // Runs pdfinfo, pdftotext, pdftoppm and qpdf on renderer's output.
 #include "PdfTools.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,9 +11,11 @@
 namespace pdftools {
 namespace {
 
+// poppler-utils and qpdf install into /usr/bin.
 testsupport::ProcessResult run(const std::vector<std::string>& argv) {
   testsupport::ProcessSpec spec;
   spec.argv = argv;
+  if (spec.argv[0].find('/') == std::string::npos) spec.argv[0] = "/usr/bin/" + spec.argv[0];
   spec.inheritEnv = true;
   return testsupport::runProcess(spec);
 }
@@ -82,6 +85,11 @@ int shownPageNumber(const std::string& path, int page) {
   return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 5);
 }
 
+int qpdfPageCount(const std::string& path) {
+  testsupport::ProcessResult r = run({"qpdf", "--show-npages", path});
+  return r.exitCode == 0 ? std::atoi(r.out.c_str()) : -1;
+}
+
 bool qpdfCheck(const std::string& path, std::string* output) {
   testsupport::ProcessResult r = run({"qpdf", "--check", path});
   if (output) *output = r.out + r.err;
@@ -115,7 +123,7 @@ bool near(const testpdf::Rgb& a, const testpdf::Rgb& b) {
   return std::abs(a.r - b.r) < 60 && std::abs(a.g - b.g) < 60 && std::abs(a.b - b.b) < 60;
 }
 
-std::vector<std::string> listing(const std::vector<std::string>& argv, int skipColumns) {
+std::vector<std::string> listing(const std::vector<std::string>& argv, int first, int count) {
   testsupport::ProcessResult r = run(argv);
   std::vector<std::string> rows;
   std::istringstream lines(r.out);
@@ -126,10 +134,11 @@ std::vector<std::string> listing(const std::vector<std::string>& argv, int skipC
     std::istringstream columns(line);
     std::string column, row;
     for (int i = 0; columns >> column; ++i) {
-      if (i >= skipColumns) row += column + " ";
+      if (i >= first && i < first + count) row += column + " ";
     }
     rows.push_back(row);
   }
+  std::sort(rows.begin(), rows.end());
   return rows;
 }
 

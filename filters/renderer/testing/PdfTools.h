@@ -23,6 +23,8 @@ std::string pageText(const std::string& path, int page);
 // The page number that page k shows ("PAGE n"); 0 for a blank page,
 // -1 when pdftotext fails.
 int shownPageNumber(const std::string& path, int page);
+// qpdf's page count (poppler refuses a PDF without pages); -1 on failure.
+int qpdfPageCount(const std::string& path);
 // qpdf --check passes.
 bool qpdfCheck(const std::string& path, std::string* output = nullptr);
 // The colour of pdftoppm's rendering of page k at the given fraction of the
@@ -30,8 +32,9 @@ bool qpdfCheck(const std::string& path, std::string* output = nullptr);
 bool pixelAt(const std::string& path, int page, double fx, double fy, testpdf::Rgb& color);
 // Whether a colour is near another (rendering smooths edges).
 bool near(const testpdf::Rgb& a, const testpdf::Rgb& b);
-// The lines of a tool's listing (pdffonts, pdfimages -list) after its two
-// header lines, with the first `skipColumns` columns dropped.
-std::vector<std::string> listing(const std::vector<std::string>& argv, int skipColumns);
+// The rows of a tool's listing (pdffonts, pdfimages -list) after its two
+// header lines, each cut to `count` columns from column `first` (from 0),
+// sorted.
+std::vector<std::string> listing(const std::vector<std::string>& argv, int first, int count);
 
 }  // namespace pdftools

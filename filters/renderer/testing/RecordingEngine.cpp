@@ -1,14 +1,18 @@
 // A recording RendererEngine for renderer's tests.
 #include "RecordingEngine.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-std::string format(const char* fmt, double a, double b, double c, double d) {
+__attribute__((format(printf, 1, 2))) std::string format(const char* fmt, ...) {
   char text[128];
-  std::snprintf(text, sizeof text, fmt, a, b, c, d);
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
   return text;
 }
 
@@ -85,12 +89,12 @@ bool RecordingEngine::engDrawLineSegments(const std::vector<Offset>& points,
 }
 
 void RecordingEngine::engDrawText(const std::string& text, Offset at) {
-  record("drawText " + text + format(" %g %g", at.x, at.y, 0, 0));
+  record("drawText " + text + format(" %g %g", at.x, at.y));
 }
 
 void RecordingEngine::engSetTextMode(const std::string& fontName, float size, float angle,
                                      Color /*color*/) {
-  record("setTextMode " + fontName + format(" %g %g", size, angle, 0, 0));
+  record("setTextMode " + fontName + format(" %g %g", static_cast<double>(size), static_cast<double>(angle)));
 }
 
 void RecordingEngine::engSetCTM(const TransformationMatrix* matrix) {
@@ -107,7 +111,7 @@ void RecordingEngine::engSetClipRectPath(PageRect rect) {
 }
 
 void RecordingEngine::engSetLineParam(Color /*color*/, double width) {
-  record(format("lineParam %g", width, 0, 0, 0));
+  record(format("lineParam %g", width));
 }
 
 double RecordingEngine::engDrawParagraphFrame(const std::vector<ColumnText*>& columns,
@@ -123,7 +127,9 @@ double RecordingEngine::engDrawShape(PageRect /*frame*/, Offset /*position*/, Pa
   return 1.0;
 }
 
-void RecordingEngine::drawOffset(Offset point) { record(format("drawOffset %g %g", point.x, point.y, 0, 0)); }
+void RecordingEngine::drawOffset(Offset point) {
+  record(format("drawOffset %g %g", point.x, point.y));
+}
 
 bool RecordingEngine::getPageRect(PageRect& rect) {
   if (!sourcePages.empty()) rect = sourcePages.front();
