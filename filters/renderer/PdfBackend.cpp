@@ -2,6 +2,7 @@
 // destination; the destination is written with QPDFWriter.
 #include "PdfBackend.h"
 
+#include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Logger.h"
@@ -55,6 +57,91 @@ QPDFObjectHandle boxOf(QPDFPageObjectHelper& page, int box) {
 bool finite(const QPDFObjectHandle::Rectangle& r) {
   return std::isfinite(r.llx) && std::isfinite(r.lly) && std::isfinite(r.urx) &&
          std::isfinite(r.ury);
+}
+
+// An object of the source as an object of the destination: indirect ones
+// through qpdf's foreign copy (each copied once), direct ones rebuilt.
+QPDFObjectHandle copyToDestination(QPDF& destination, QPDFObjectHandle object) {
+  if (object.isIndirect()) return destination.copyForeignObject(object);
+  if (object.isDictionary()) {
+    QPDFObjectHandle copy = QPDFObjectHandle::newDictionary();
+    for (const std::string& key : object.getKeys()) {
+      copy.replaceKey(key, copyToDestination(destination, object.getKey(key)));
+    }
+    return copy;
+  }
+  if (object.isArray()) {
+    QPDFObjectHandle copy = QPDFObjectHandle::newArray();
+    for (int i = 0; i < object.getArrayNItems(); ++i) {
+      copy.appendItem(copyToDestination(destination, object.getArrayItem(i)));
+    }
+    return copy;
+  }
+  return QPDFObjectHandle::parse(object.unparse());
+}
+
+// The bytes of a page's content for the form that draws it. One stream is
+// handed on as it is stored, still encoded, so it is neither decoded nor
+// compressed again; several are decoded and joined. A stream that cannot be
+// read ends the content there, so the page is drawn as far as it can be.
+class PageContent : public QPDFObjectHandle::StreamDataProvider {
+ public:
+  PageContent(std::vector<QPDFObjectHandle> streams, bool raw)
+      : streams_(std::move(streams)), raw_(raw) {}
+  void provideStreamData(QPDFObjGen const& /*og*/, Pipeline* pipeline) override {
+    // Each pipeStreamData finishes its pipeline; the concatenation is
+    // finished once, at the end.
+    Pl_Concatenate joined("page content", pipeline);
+    try {
+      for (QPDFObjectHandle& stream : streams_) {
+        stream.pipeStreamData(&joined, 0, raw_ ? qpdf_dl_none : qpdf_dl_generalized);
+        if (!raw_) joined.write(reinterpret_cast<const unsigned char*>("\n"), 1);
+      }
+    } catch (const std::exception& e) {
+      logFailure("PageContent", e);
+    }
+    joined.manualFinish();
+  }
+
+ private:
+  std::vector<QPDFObjectHandle> streams_;
+  bool raw_;
+};
+
+std::vector<QPDFObjectHandle> contentStreams(QPDFPageObjectHelper& page) {
+  QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+  if (contents.isStream()) return {contents};
+  std::vector<QPDFObjectHandle> streams;
+  if (contents.isArray()) {
+    for (int i = 0; i < contents.getArrayNItems(); ++i) {
+      if (contents.getArrayItem(i).isStream()) streams.push_back(contents.getArrayItem(i));
+    }
+  }
+  return streams;
+}
+
+// The page as a form XObject of the destination: unrotated, as its own
+// content, clipped to its crop box, with its resources.
+QPDFObjectHandle formForPage(QPDF& destination, QPDFPageObjectHelper& page) {
+  std::vector<QPDFObjectHandle> streams = contentStreams(page);
+  bool raw = streams.size() == 1;
+  QPDFObjectHandle filter = QPDFObjectHandle::newNull();
+  QPDFObjectHandle parms = QPDFObjectHandle::newNull();
+  if (raw) {
+    filter = copyToDestination(destination, streams[0].getDict().getKey("/Filter"));
+    parms = copyToDestination(destination, streams[0].getDict().getKey("/DecodeParms"));
+  }
+  QPDFObjectHandle form = destination.newStream();
+  QPDFObjectHandle dict = form.getDict();
+  dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+  dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+  dict.replaceKey("/BBox", copyToDestination(destination, page.getCropBox()));
+  QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+  if (!resources.isNull()) dict.replaceKey("/Resources", copyToDestination(destination, resources));
+  QPDFObjectHandle group = page.getAttribute("/Group", false);
+  if (!group.isNull()) dict.replaceKey("/Group", copyToDestination(destination, group));
+  form.replaceStreamData(std::make_shared<PageContent>(std::move(streams), raw), filter, parms);
+  return form;
 }
 
 QPDFObjectHandle rectangleArray(const PageRect& rect) {
@@ -143,10 +230,7 @@ std::string PdfBackend::sourcePageForm(int page) {
     auto it = impl_->forms.find(page);
     if (it == impl_->forms.end()) {
       QPDFPageObjectHelper& helper = impl_->pages[static_cast<size_t>(page) - 1];
-      // Unrotated, as the page's own content; clipped to its crop box.
-      QPDFObjectHandle form = helper.getFormXObjectForPage(false);
-      form.getDict().replaceKey("/BBox", helper.getCropBox().shallowCopy());
-      it = impl_->forms.emplace(page, impl_->destination->copyForeignObject(form)).first;
+      it = impl_->forms.emplace(page, formForPage(*impl_->destination, helper)).first;
     }
     std::string name = "Fx" + std::to_string(page);
     impl_->pageXObjects.replaceKey("/" + name, it->second);
@@ -188,7 +272,10 @@ bool PdfBackend::endPage(const PageRect& mediaBox, const std::string& content) {
     page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
     page.replaceKey("/MediaBox", rectangleArray(mediaBox));
     page.replaceKey("/Resources", resources);
-    page.replaceKey("/Contents", pdf.newStream(content));
+    // A few operators a page: compressing them costs more than it saves.
+    QPDFObjectHandle stream = pdf.newStream(content);
+    stream.setFilterOnWrite(false);
+    page.replaceKey("/Contents", stream);
     pdf.addPage(pdf.makeIndirectObject(page), false);
     beginPage();
     return true;

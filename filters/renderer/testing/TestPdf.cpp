@@ -48,12 +48,12 @@ void drawHeavy(cairo_t* cr, int number, double w, double h) {
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
   cairo_select_font_face(cr, "serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 7.0);
-  for (int line = 0; line < 60; ++line) {
-    cairo_move_to(cr, w * 0.22, h * 0.25 + line * 8.0);
+  for (int line = 0; line < 90; ++line) {
+    cairo_move_to(cr, w * 0.1, h * 0.1 + line * 7.5);
     cairo_show_text(cr, "The quick brown fox jumps over the lazy dog; 0123456789 ABCDEFGHIJ.");
   }
   cairo_set_line_width(cr, 0.5);
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     double t = i + number;
     cairo_move_to(cr, w * 0.25, h * 0.2);
     cairo_curve_to(cr, std::fmod(t * 37, w), std::fmod(t * 53, h), std::fmod(t * 71, w),
