@@ -222,6 +222,7 @@ TEST_F(PsfinisherTest, PlantedLinksAtTheCopiesAreReplacedNotFollowed) {
 
 TEST_F(PsfinisherTest, CopyThatCannotBeCreatedStillPrintsTheWholeJob) {
   writeFile(dir_.file("qen_log"), "");
+  writeFile(dir_.file("qen_ps"), "stale copy of an earlier run", 0600);
   mkdir(dir_.file("qen_ps2").c_str(), 0700);
   testsupport::ProcessResult r = run({"7", "alice", "t", "1", ""}, job_);
   EXPECT_EQ(r.exitCode, 0);
