@@ -1,0 +1,4 @@
+// The abstract device link.
+#include "Connection.h"
+
+Connection::~Connection() = default;

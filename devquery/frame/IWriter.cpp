@@ -1,0 +1,4 @@
+// The result-writer interface.
+#include "IWriter.h"
+
+IWriter::~IWriter() = default;

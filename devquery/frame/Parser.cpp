@@ -1,0 +1,4 @@
+// The result-reader interface.
+#include "Parser.h"
+
+Parser::~Parser() = default;

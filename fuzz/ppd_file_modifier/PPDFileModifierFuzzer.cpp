@@ -1,0 +1,90 @@
+// Arbitrary PPD text through optprobe's rewrite. The first two bytes choose
+// which defaults are reported; the rest is the PPD. Every output line must
+// be its input line, or that line with one reported key's tail rewritten,
+// and each key may rewrite one line at most.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PPDFileModifier.h"
+
+namespace {
+
+const char* const kKeys[] = {
+    "DefaultOptBin1",   "DefaultOptBin10",  "DefaultOptBin2", "DefaultOptTray2",
+    "DefaultOptDuplex", "DefaultOptFlash",  "DefaultOptFold", "DefaultOptMultipurposeFeeder",
+    "Default",          "DefaultOptStapler"};
+
+std::string ppdPath() {
+  static std::string path;
+  if (path.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz-ppd-XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) abort();
+    close(fd);
+    path = name.data();
+  }
+  return path;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t lf = text.find('\n', start);
+    if (lf == std::string::npos) lf = text.size();
+    lines.push_back(text.substr(start, lf - start));
+    start = lf + 1;
+  }
+  return lines;
+}
+
+void check(bool ok) {
+  if (!ok) abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  unsigned mask = data[0] | (data[1] << 8);
+  KeyValueMap pairs;
+  for (size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i)
+    if (mask & (1u << i)) pairs[kKeys[i]] = (mask & (1u << (i + 10))) ? "True" : "False";
+  std::string ppd(reinterpret_cast<const char*>(data + 2), size - 2);
+  {
+    std::ofstream out(ppdPath(), std::ios::binary | std::ios::trunc);
+    out << ppd;
+  }
+  std::string text = PPDFileModifier(ppdPath()).formatData(AUTO_CONFIGURE, pairs);
+
+  check(ppd.empty() ? text.empty() : (!text.empty() && text.back() == '\n'));
+  std::vector<std::string> in = splitLines(ppd), out = splitLines(text);
+  check(in.size() == out.size());
+  std::set<std::string> used;
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == out[i]) continue;
+    bool explained = false;
+    for (const auto& pair : pairs) {
+      std::string tail = pair.first + ": " + pair.second;
+      size_t at = out[i].size() >= tail.size() ? out[i].size() - tail.size() : std::string::npos;
+      if (at == std::string::npos || out[i].compare(at, std::string::npos, tail) != 0) continue;
+      if (in[i].compare(0, at, out[i], 0, at) != 0 ||
+          in[i].compare(at, pair.first.size(), pair.first) != 0)
+        continue;
+      check(used.insert(pair.first).second);
+      explained = true;
+      break;
+    }
+    check(explained);
+  }
+  return 0;
+}
