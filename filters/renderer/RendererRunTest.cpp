@@ -2,6 +2,7 @@
 // generated PDFs and checks the output with poppler's tools and qpdf.
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -23,11 +24,14 @@ class RendererRunTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(testpdf::writePdf(input, testpdf::pages(5))); }
 
-  testsupport::ProcessResult run(std::vector<std::string> args) {
+  // Runs renderer (the test build, whose trace marker is startlog in the
+  // test's folder) as its caller does.
+  testsupport::ProcessResult run(std::vector<std::string> args,
+                                 const char* program = RENDERER_UNDER_TEST_PATH) {
     testsupport::ProcessSpec spec;
-    spec.argv = {RENDERER_PATH};
+    spec.argv = {program};
     spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env = testsupport::filterEnv(dir.path());
+    spec.env = testsupport::filterEnv(logs.path(), {{"RENDERER_TEST_STARTLOG", marker}});
     return testsupport::runProcess(spec);
   }
 
@@ -59,6 +63,8 @@ class RendererRunTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
+  testsupport::TempDir logs;  // TMPDIR of the runs: the trace log goes here
+  std::string marker = logs.file("startlog");
   std::string input = dir.file("in.pdf");
   std::string output = dir.file("out.pdf");
   std::string info = dir.file("pageinfo");
@@ -165,6 +171,28 @@ TEST_F(RendererRunTest, OutputThatIsTheInputIsRefused) {
   EXPECT_EQ(run({"input=" + input, "output=" + input, "booklet=true", "tmpfile=" + info}).exitCode, 0);
   EXPECT_EQ(readFile(input), before);
   EXPECT_FALSE(fileExists(info));
+}
+
+TEST_F(RendererRunTest, TracesTheRunWhileTheMarkerExists) {
+  testsupport::writeFile(marker, "");
+  testsupport::ProcessResult r = run({"input=" + input, "output=" + output, "booklet=true"});
+  std::string log = readFile(logs.file("renderer.log"));
+  EXPECT_EQ(r.err, "renderer.log Logfile Path : " + logs.file("renderer.log") + "\n");
+  EXPECT_NE(log.find("<+Main:Main+>"), std::string::npos) << log;
+  EXPECT_NE(log.find("Src file =" + input + " Dest file =" + output + " Return code =True"),
+            std::string::npos);
+  EXPECT_NE(log.find("Page Count =8"), std::string::npos);
+  EXPECT_NE(log.find("4, 5, 0, 3, 2, 0, 0, 1, "), std::string::npos);
+  EXPECT_EQ(readFile(marker), "renderer.log=" + logs.file("renderer.log"));
+}
+
+TEST_F(RendererRunTest, InstalledProgramImposesABooklet) {
+  struct stat st;
+  if (lstat("/tmp/startlog", &st) == 0) {
+    GTEST_SKIP() << "/tmp/startlog exists; the installed program would trace and register there";
+  }
+  EXPECT_EQ(run({"input=" + input, "output=" + output, "booklet=true"}, RENDERER_PATH).exitCode, 0);
+  EXPECT_EQ(pdftools::pdfInfo(output).pages, 8);
 }
 
 TEST_F(RendererRunTest, NothingSwitchedOnWritesNothing) {
