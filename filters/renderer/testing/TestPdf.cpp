@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace testpdf {
@@ -79,8 +81,21 @@ void drawHeavy(cairo_t* cr, int number, double w, double h) {
   cairo_surface_destroy(image);
 }
 
+// cairo and fontconfig keep their font caches until the process ends; they
+// are released then, so the leak check of the tests sees none.
+void releaseFontCachesAtExit() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  std::atexit([] {
+    cairo_debug_reset_static_data();
+    FcFini();
+  });
+}
+
 bool drawDocument(const std::string& path, const DocSpec& spec) {
   if (spec.pages.empty()) return false;
+  releaseFontCachesAtExit();
   cairo_surface_t* surface =
       cairo_pdf_surface_create(path.c_str(), spec.pages[0].width, spec.pages[0].height);
   cairo_t* cr = cairo_create(surface);
