@@ -180,6 +180,22 @@ TEST_F(PdfRendererTest, HalfTurnPutsThePageUpsideDownInItsOwnBox) {
   EXPECT_TRUE(pdftools::near(cornerOf(out, Corner::kTopLeft), cornerColor(Corner::kBottomRight)));
 }
 
+TEST_F(PdfRendererTest, HalfTurnUsesTheAngleFactorTwentyTwoOverTwelveSixty) {
+  PdfRenderer engine;
+  ASSERT_TRUE(engine.engBeginRender(source(testpdf::pages(1)), out));
+  ASSERT_TRUE(engine.engBeginPage(1));
+  TransformationMatrix matrix;
+  matrix.setOffset({-612, -792});
+  matrix.setRotation(180);
+  engine.engSetCTM(&matrix);
+  engine.engEndPage();
+  engine.engEndRender();
+  // 180 x 22/1260 radians is 0.0725 degrees past a half turn, so the
+  // translation is (610.998, 792.773) where pi would give (612, 792).
+  std::string pdf = testsupport::readFile(out);
+  EXPECT_NE(pdf.find("-1 -0.00126 0.00126 -1 610.99809 792.77319 cm"), std::string::npos);
+}
+
 TEST_F(PdfRendererTest, PageWithABoxOffTheOriginIsPlacedAtTheOrigin) {
   testpdf::DocSpec spec = testpdf::pages(1);
   spec.originX = 100;
