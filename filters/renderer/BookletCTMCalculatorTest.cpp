@@ -1,11 +1,10 @@
 // Tests of the booklet's turn rule and of the transformation matrix.
-#include "BookletCTMCalculator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "BookletCTMCalculator.h"
 #include "PrintOption.h"
 
 namespace {

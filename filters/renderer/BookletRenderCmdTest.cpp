@@ -1,7 +1,5 @@
 // Tests of the booklet command: logical page lists, sheet orders, the turn
 // of pages and the page count it leaves in the page-info file.
-#include "BookletRenderCmd.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "BookletCTMCalculator.h"
+#include "BookletRenderCmd.h"
 #include "PrintOption.h"
 #include "RecordingEngine.h"
 #include "support/Files.h"
@@ -156,8 +155,8 @@ TEST(BookletRenderCmdTest, PagePastItsListDrawsNothing) {
 }
 
 TEST(BookletRenderCmdTest, NegativeOrHugeSignatureGivesOneBundle) {
-  for (const char* signature : {"signature=-1", "signature=-2147483648", "signature=2147483647",
-                                "signature=99999999999"}) {
+  for (const char* signature :
+       {"signature=-1", "signature=-2147483648", "signature=2147483647", "signature=99999999999"}) {
     Booklet booklet(8, {signature});
     EXPECT_EQ(booklet.run(), (std::vector<int>{4, 5, 6, 3, 2, 7, 8, 1})) << signature;
   }

@@ -1,7 +1,5 @@
 // Tests of the command pipeline: the order of commands on each page, the
 // page count of a pass, and the frame commands' calls into the engine.
-#include "CommandProcessor.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "CommandKeys.h"
+#include "CommandProcessor.h"
 #include "EndPageCmd.h"
 #include "EndRenderCmd.h"
 #include "RecordingEngine.h"
@@ -53,12 +52,10 @@ TEST(CommandProcessorTest, RunsImpositionCommandsInKeyOrderBetweenPageBeginAndEn
   CommandProcessor processor(std::move(commands));
   EXPECT_EQ(processor.process(), 0);
   EXPECT_EQ(engine.calls,
-            (std::vector<std::string>{
-                "beginRender in.pdf out.pdf",
-                "booklet count", "fax count", "holepunch count",
-                "beginPage 1", "booklet 1", "fax 1", "holepunch 1", "endPage",
-                "beginPage 2", "booklet 2", "fax 2", "holepunch 2", "endPage",
-                "endRender"}));
+            (std::vector<std::string>{"beginRender in.pdf out.pdf", "booklet count", "fax count",
+                                      "holepunch count", "beginPage 1", "booklet 1", "fax 1",
+                                      "holepunch 1", "endPage", "beginPage 2", "booklet 2", "fax 2",
+                                      "holepunch 2", "endPage", "endRender"}));
 }
 
 TEST(CommandProcessorTest, PerPageListIsPageBeginImpositionKeysPageEnd) {

@@ -40,7 +40,9 @@ void unwatch() {
 
 }  // namespace
 
-IntermediateFile::~IntermediateFile() { remove(); }
+IntermediateFile::~IntermediateFile() {
+  remove();
+}
 
 bool IntermediateFile::create(const std::string& outputPath) {
   remove();

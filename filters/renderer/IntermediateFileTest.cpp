@@ -1,6 +1,4 @@
 // Tests of the intermediate file between the two passes.
-#include "IntermediateFile.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,6 +7,7 @@
 
 #include <filesystem>
 
+#include "IntermediateFile.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 size_t skipSpace(const std::string& text) {
   size_t i = 0;
@@ -61,8 +63,8 @@ double parseLeadingDouble(const std::string& text) {
     if (exponentEnd > j) end = exponentEnd;
   }
   double value = 0.0;
-  auto result = std::from_chars(text.data() + mantissa, text.data() + end, value,
-                                std::chars_format::general);
+  auto result =
+      std::from_chars(text.data() + mantissa, text.data() + end, value, std::chars_format::general);
   if (result.ec != std::errc()) return 0.0;
   return negative ? -value : value;
 }

@@ -2,17 +2,17 @@
 // destination; the destination is written with QPDFWriter.
 #include "PdfBackend.h"
 
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <unistd.h>
-
-#include <cmath>
-#include <cstdio>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -37,20 +37,28 @@ void logFailure(const char* what, const std::exception& e) {
 
 int normalizedRotation(QPDFPageObjectHelper& page) {
   QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
-  if (!rotate.isInteger()) return 0;
-  long long degrees = rotate.getIntValue() % 360;
+  if (!rotate.isNumber()) return 0;
+  double value = rotate.getNumericValue();
+  if (!std::isfinite(value) || std::fabs(value) > 1.0e6) return 0;
+  long long degrees = std::llround(value) % 360;
   if (degrees < 0) degrees += 360;
   return degrees % 90 == 0 ? static_cast<int>(degrees) : 0;
 }
 
 QPDFObjectHandle boxOf(QPDFPageObjectHelper& page, int box) {
   switch (box) {
-    case 0: return page.getMediaBox();
-    case 1: return page.getCropBox();
-    case 2: return page.getBleedBox();
-    case 3: return page.getTrimBox();
-    case 4: return page.getArtBox();
-    default: return QPDFObjectHandle::newNull();
+    case 0:
+      return page.getMediaBox();
+    case 1:
+      return page.getCropBox();
+    case 2:
+      return page.getBleedBox();
+    case 3:
+      return page.getTrimBox();
+    case 4:
+      return page.getArtBox();
+    default:
+      return QPDFObjectHandle::newNull();
   }
 }
 
@@ -177,9 +185,13 @@ void PdfBackend::closeSource() {
   impl_->source.reset();
 }
 
-bool PdfBackend::hasSource() const { return impl_->source != nullptr; }
+bool PdfBackend::hasSource() const {
+  return impl_->source != nullptr;
+}
 
-int PdfBackend::sourcePageCount() const { return static_cast<int>(impl_->pages.size()); }
+int PdfBackend::sourcePageCount() const {
+  return static_cast<int>(impl_->pages.size());
+}
 
 bool PdfBackend::sourcePageBox(int page, int box, PageRect& rect) const {
   rect = PageRect();
@@ -194,6 +206,10 @@ bool PdfBackend::sourcePageBox(int page, int box, PageRect& rect) const {
     rect.yTop = std::fmin(r.lly, r.ury);
     rect.width = std::fabs(r.urx - r.llx);
     rect.height = std::fabs(r.ury - r.lly);
+    if (!std::isfinite(rect.width) || !std::isfinite(rect.height)) {
+      rect = PageRect();
+      return false;
+    }
     rect.rotation = normalizedRotation(helper);
     return true;
   } catch (const std::exception& e) {
@@ -217,7 +233,9 @@ bool PdfBackend::createDestination() {
   }
 }
 
-bool PdfBackend::hasDestination() const { return impl_->destination != nullptr; }
+bool PdfBackend::hasDestination() const {
+  return impl_->destination != nullptr;
+}
 
 void PdfBackend::beginPage() {
   impl_->pageXObjects = QPDFObjectHandle::newDictionary();

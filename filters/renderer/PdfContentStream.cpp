@@ -57,11 +57,17 @@ void PdfContentStream::lineTo(double x, double y) {
   text_ += "l\n";
 }
 
-void PdfContentStream::stroke() { text_ += "S\n"; }
+void PdfContentStream::stroke() {
+  text_ += "S\n";
+}
 
-void PdfContentStream::setGraphicsState(const std::string& name) { text_ += "/" + name + " gs\n"; }
+void PdfContentStream::setGraphicsState(const std::string& name) {
+  text_ += "/" + name + " gs\n";
+}
 
-void PdfContentStream::drawXObject(const std::string& name) { text_ += "/" + name + " Do\n"; }
+void PdfContentStream::drawXObject(const std::string& name) {
+  text_ += "/" + name + " Do\n";
+}
 
 std::string PdfContentStream::finish() const {
   std::string text = text_;

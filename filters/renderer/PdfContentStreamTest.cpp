@@ -1,18 +1,24 @@
 // Tests of the content-stream writer: number form and balanced states.
-#include "PdfContentStream.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "PdfContentStream.h"
+
 namespace {
 
 TEST(PdfContentStreamTest, NumbersAreFixedPointWithoutTrailingZeros) {
   const std::pair<double, const char*> cases[] = {
-      {0.0, "0"},      {1.0, "1"},       {-612.0, "-612"},   {0.5, "0.5"},
-      {25.2, "25.2"},  {-0.000001, "0"}, {1.0e12, "1000000000"},
-      {std::numeric_limits<double>::quiet_NaN(), "0"},      {1.0 / 3.0, "0.33333"},
+      {0.0, "0"},
+      {1.0, "1"},
+      {-612.0, "-612"},
+      {0.5, "0.5"},
+      {25.2, "25.2"},
+      {-0.000001, "0"},
+      {1.0e12, "1000000000"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+      {1.0 / 3.0, "0.33333"},
       {-std::numeric_limits<double>::infinity(), "-1000000000"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(PdfContentStream::number(value), text);

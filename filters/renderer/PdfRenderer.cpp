@@ -19,9 +19,13 @@ namespace {
 
 // The angle as the platform got it: degrees times 22/1260, in single
 // precision.
-float radiansOf(double degrees) { return static_cast<float>(degrees * 22.0 / 1260.0); }
+float radiansOf(double degrees) {
+  return static_cast<float>(degrees * 22.0 / 1260.0);
+}
 
-double intensity(uint8_t component) { return component == 0 ? 0.0 : 1.0; }
+double intensity(uint8_t component) {
+  return component == 0 ? 0.0 : 1.0;
+}
 
 int truncatedInt(double value) {
   if (std::isnan(value)) return 0;
@@ -39,9 +43,13 @@ PdfRenderer::PdfRenderer() : backend_(std::make_unique<PdfBackend>()) {
   Utility::getCurrentOSDetails(osType_, osMajor_, osMinor_);
 }
 
-PdfRenderer::~PdfRenderer() { discardDestination(); }
+PdfRenderer::~PdfRenderer() {
+  discardDestination();
+}
 
-int PdfRenderer::engGetSourcePageCount() { return sourcePageCount_; }
+int PdfRenderer::engGetSourcePageCount() {
+  return sourcePageCount_;
+}
 
 PageRect PdfRenderer::engGetSourcePageSize(int page, int box) {
   PageRect rect, crop;
@@ -126,7 +134,9 @@ void PdfRenderer::engEndRender() {
   discardDestination();
 }
 
-bool PdfRenderer::canDraw() const { return pageOpen_ && backend_->hasDestination(); }
+bool PdfRenderer::canDraw() const {
+  return pageOpen_ && backend_->hasDestination();
+}
 
 bool PdfRenderer::engBeginPage(int /*page*/) {
   PageRect box;
@@ -160,7 +170,7 @@ bool PdfRenderer::engRenderPage(int page) {
   std::string form = backend_->sourcePageForm(page);
   if (form.empty()) return false;
   content_.saveState();
-  content_.concat(1, 0, 0, 1, -crop.xLeft, -crop.yTop);
+  if (crop.xLeft != 0.0 || crop.yTop != 0.0) content_.concat(1, 0, 0, 1, -crop.xLeft, -crop.yTop);
   content_.drawXObject(form);
   content_.restoreState();
   return true;
@@ -244,8 +254,8 @@ void PdfRenderer::engSetTextMode(const std::string& fontName, float size, float 
 void PdfRenderer::engDrawText(const std::string& text, Offset at) {
   Logger log("Renderer", "engDrawText");
   log.Log("Text not drawn: %s at (%f, %f), font %s %f, angle %f, alpha %f", text.c_str(), at.x,
-          at.y, fontName_.c_str(), static_cast<double>(fontSize_),
-          static_cast<double>(textAngle_), static_cast<double>(textColor_.alpha));
+          at.y, fontName_.c_str(), static_cast<double>(fontSize_), static_cast<double>(textAngle_),
+          static_cast<double>(textColor_.alpha));
 }
 
 double PdfRenderer::engDrawParagraphFrame(const std::vector<ColumnText*>& /*columns*/,

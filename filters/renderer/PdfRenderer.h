@@ -55,8 +55,8 @@ class PdfRenderer : public RendererEngine {
 
   int sourcePageCount_ = 0;
   std::unique_ptr<PdfBackend> backend_;
-  PageRect mediaBox_;      // the current page box, swapped while rotated_
-  PageRect pageBox_;       // the box the current page is written with
+  PageRect mediaBox_;  // the current page box, swapped while rotated_
+  PageRect pageBox_;   // the box the current page is written with
   bool rotated_ = false;
   SysOSType osType_ = OS_UNKNOWN;
   int osMajor_ = 0;

@@ -1,11 +1,10 @@
 // Tests of the PDF engine on generated PDFs, checked with qpdf and poppler.
-#include "PdfRenderer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "PdfRenderer.h"
 #include "PdfTools.h"
 #include "TestPdf.h"
 #include "support/Files.h"
@@ -263,8 +262,7 @@ TEST_F(PdfRendererTest, PagesKeepTheirFontsAndImages) {
   }
   engine.engEndRender();
   // pdffonts: name type encoding emb sub uni; pdfimages: type to interp.
-  EXPECT_EQ(pdftools::listing({"pdffonts", out}, 0, 6),
-            pdftools::listing({"pdffonts", src}, 0, 6));
+  EXPECT_EQ(pdftools::listing({"pdffonts", out}, 0, 6), pdftools::listing({"pdffonts", src}, 0, 6));
   auto images = pdftools::listing({"pdfimages", "-list", out}, 2, 8);
   EXPECT_EQ(images.size(), 3u);
   EXPECT_EQ(images, pdftools::listing({"pdfimages", "-list", src}, 2, 8));

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string beforeFirstDot(const std::string& text) { return text.substr(0, text.find('.')); }
+std::string beforeFirstDot(const std::string& text) {
+  return text.substr(0, text.find('.'));
+}
 
 // The full name of the effective user, or the login name when the account
 // has none; empty when the user database has no entry.
@@ -72,29 +74,52 @@ bool PrintOption::isSwitchOn(const std::string& key) const {
   return value == "true" || value == "True";
 }
 
-int PrintOption::getInt(const std::string& key) const { return parseLeadingInt(getValue(key)); }
+int PrintOption::getInt(const std::string& key) const {
+  return parseLeadingInt(getValue(key));
+}
 
 bool PrintOption::writeEntry(const std::string& key, int value) {
   Logger log("PrintOption", "writeEntry");
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
   bool stored = tmpFileHandler_.put(key, text);
-  log.Log(stored ? "Written data into TmpFileHandler" : "FAILED to Write data into TmpFileHandler.");
+  log.Log(stored ? "Written data into TmpFileHandler"
+                 : "FAILED to Write data into TmpFileHandler.");
   return stored;
 }
 
-bool PrintOption::writePageCount(int count) { return writeEntry("PAGE_COUNT", count); }
-bool PrintOption::writeInstPageNumber(int page) { return writeEntry("MDUPLX_INSTR_PAGE", page); }
-bool PrintOption::writeBlankPageNumber(int page) { return writeEntry("MDUPLX_BLANK_PAGE", page); }
+bool PrintOption::writePageCount(int count) {
+  return writeEntry("PAGE_COUNT", count);
+}
+bool PrintOption::writeInstPageNumber(int page) {
+  return writeEntry("MDUPLX_INSTR_PAGE", page);
+}
+bool PrintOption::writeBlankPageNumber(int page) {
+  return writeEntry("MDUPLX_BLANK_PAGE", page);
+}
 
-std::string PrintOption::getSrcFile() const { return getValue("input"); }
-std::string PrintOption::getDestFile() const { return getValue("output"); }
-std::string PrintOption::getTempFile() const { return getValue("tmpfile"); }
+std::string PrintOption::getSrcFile() const {
+  return getValue("input");
+}
+std::string PrintOption::getDestFile() const {
+  return getValue("output");
+}
+std::string PrintOption::getTempFile() const {
+  return getValue("tmpfile");
+}
 
-bool PrintOption::getBookletOption() const { return isSwitchOn("booklet"); }
-bool PrintOption::getPosterOption() const { return isSwitchOn("poster"); }
-bool PrintOption::getWatermarkOption() const { return isSwitchOn("watermark"); }
-bool PrintOption::getManualDuplexOption() const { return isSwitchOn("manualduplex"); }
+bool PrintOption::getBookletOption() const {
+  return isSwitchOn("booklet");
+}
+bool PrintOption::getPosterOption() const {
+  return isSwitchOn("poster");
+}
+bool PrintOption::getWatermarkOption() const {
+  return isSwitchOn("watermark");
+}
+bool PrintOption::getManualDuplexOption() const {
+  return isSwitchOn("manualduplex");
+}
 
 bool PrintOption::getHolePunchOption() const {
   Logger log("PrintOption", "getHolePunchOption");
@@ -124,11 +149,21 @@ bool PrintOption::isRTLon() const {
   return !value.empty();
 }
 
-int PrintOption::getPosterSize() const { return getInt("poster-size"); }
-double PrintOption::getOverlap() const { return parseLeadingDouble(getValue("overlap")); }
-int PrintOption::getCropmark() const { return getInt("cropmarks"); }
-int PrintOption::getBundleSize() const { return getInt("signature"); }
-bool PrintOption::isBookletCoverOn() const { return !getValue("cover").empty(); }
+int PrintOption::getPosterSize() const {
+  return getInt("poster-size");
+}
+double PrintOption::getOverlap() const {
+  return parseLeadingDouble(getValue("overlap"));
+}
+int PrintOption::getCropmark() const {
+  return getInt("cropmarks");
+}
+int PrintOption::getBundleSize() const {
+  return getInt("signature");
+}
+bool PrintOption::isBookletCoverOn() const {
+  return !getValue("cover").empty();
+}
 
 char PrintOption::getBookletCover(BookletCoverPage position) const {
   std::string cover = getValue("cover");
@@ -145,7 +180,9 @@ int PrintOption::getNUpValue() const {
   return numberUp > kMaxNumberUp ? kMaxNumberUp : numberUp;
 }
 
-int PrintOption::getLandscapeOrientation() const { return getInt("landscape-orientation"); }
+int PrintOption::getLandscapeOrientation() const {
+  return getInt("landscape-orientation");
+}
 
 int PrintOption::getBindingOption() const {
   if (!getManualDuplexOption()) return 0;
@@ -199,5 +236,9 @@ bool PrintOption::getFaxMesageInfo(std::string& text) const {
   return true;
 }
 
-int PrintOption::getPageToPrint() const { return getInt("pagesetup"); }
-int PrintOption::getFoldOption() const { return getInt("fold"); }
+int PrintOption::getPageToPrint() const {
+  return getInt("pagesetup");
+}
+int PrintOption::getFoldOption() const {
+  return getInt("fold");
+}

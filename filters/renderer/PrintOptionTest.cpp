@@ -1,6 +1,4 @@
 // Tests of renderer's option store: argument parsing and the typed getters.
-#include "PrintOption.h"
-
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "PrintOption.h"
 
 namespace {
 
@@ -52,13 +52,13 @@ TEST(PrintOptionTest, KeepsTheTextBetweenTheFirstAndSecondEquals) {
 
 TEST(PrintOptionTest, SwitchesOnOnlyForTrueOrCapitalTrue) {
   const std::pair<const char*, bool> cases[] = {
-      {"true", true}, {"True", true},  {"TRUE", false}, {"1", false},
-      {"yes", false}, {"", false},     {"true ", false}, {"truex", false},
+      {"true", true}, {"True", true}, {"TRUE", false},  {"1", false},
+      {"yes", false}, {"", false},    {"true ", false}, {"truex", false},
   };
   for (const auto& [value, on] : cases) {
     std::string v = value;
-    Args args({"booklet=" + v, "poster=" + v, "watermark=" + v, "manualduplex=" + v,
-               "holepunch=" + v});
+    Args args(
+        {"booklet=" + v, "poster=" + v, "watermark=" + v, "manualduplex=" + v, "holepunch=" + v});
     PrintOption options(args.argc(), args.argv());
     EXPECT_EQ(options.getBookletOption(), on) << value;
     EXPECT_EQ(options.getPosterOption(), on) << value;
@@ -188,8 +188,14 @@ TEST(PrintOptionTest, RightToLeftFromTheOptionOrWithFaxCoverFromTheLanguage) {
       {nullptr, nullptr, {"faxcover=1", "rtl=1"}, false},
   };
   for (const RtlCase& c : cases) {
-    if (c.appleLang) setenv("APPLE_LANG", c.appleLang, 1); else unsetenv("APPLE_LANG");
-    if (c.lang) setenv("LANG", c.lang, 1); else unsetenv("LANG");
+    if (c.appleLang)
+      setenv("APPLE_LANG", c.appleLang, 1);
+    else
+      unsetenv("APPLE_LANG");
+    if (c.lang)
+      setenv("LANG", c.lang, 1);
+    else
+      unsetenv("LANG");
     Args args(c.args);
     PrintOption options(args.argc(), args.argv());
     EXPECT_EQ(options.isRTLon(), c.rtl) << (c.lang ? c.lang : "no LANG");

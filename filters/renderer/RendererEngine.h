@@ -29,13 +29,15 @@ class RendererEngine {
   // to the next one.
   virtual bool engDrawLineSegments(const std::vector<Offset>& points, unsigned long count) = 0;
   virtual void engDrawText(const std::string& text, Offset at) = 0;
-  virtual void engSetTextMode(const std::string& fontName, float size, float angle, Color color) = 0;
+  virtual void engSetTextMode(const std::string& fontName, float size, float angle,
+                              Color color) = 0;
   virtual void engSetCTM(const TransformationMatrix* matrix) = 0;
   virtual void engSetClipRectPath(PageRect rect) = 0;
   virtual void engSetLineParam(Color color, double width) = 0;
   // Draws a row of text columns; returns the height of the tallest.
-  virtual double engDrawParagraphFrame(const std::vector<ColumnText*>& columns, TextAlignment direction,
-                                       PageRect frame, Offset start, double spacing) = 0;
+  virtual double engDrawParagraphFrame(const std::vector<ColumnText*>& columns,
+                                       TextAlignment direction, PageRect frame, Offset start,
+                                       double spacing) = 0;
   virtual double engDrawShape(PageRect frame, Offset position, PageRect shape,
                               const std::vector<Offset>& points, unsigned long count) = 0;
   virtual void drawOffset(Offset point) = 0;

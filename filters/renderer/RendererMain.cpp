@@ -61,8 +61,8 @@ void runManualDuplexPass(PrintOption& options, const EngineFactory& createEngine
 }
 
 bool impositionRequested(const PrintOption& options) {
-  return options.getBookletOption() || options.getPosterOption() ||
-         options.getWatermarkOption() || options.isFaxCoverOn() || options.getHolePunchOption();
+  return options.getBookletOption() || options.getPosterOption() || options.getWatermarkOption() ||
+         options.isFaxCoverOn() || options.getHolePunchOption();
 }
 
 void runPasses(PrintOption& options, const EngineFactory& createEngine, Calculators& calculators) {

@@ -1,7 +1,5 @@
 // Tests of renderer's run with a recording engine: which passes run, from
 // which file to which, and the intermediate file between them.
-#include "RendererMain.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 
 #include "LogSettings.h"
 #include "RecordingEngine.h"
+#include "RendererMain.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // Runs the built renderer as its caller does (key=value arguments) on
 // generated PDFs and checks the output with poppler's tools and qpdf.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -38,7 +38,8 @@ class RendererRunTest : public ::testing::Test {
   std::vector<int> shownPages(const std::string& path) {
     std::vector<int> shown;
     int pages = pdftools::pdfInfo(path).pages;
-    for (int page = 1; page <= pages; ++page) shown.push_back(pdftools::shownPageNumber(path, page));
+    for (int page = 1; page <= pages; ++page)
+      shown.push_back(pdftools::shownPageNumber(path, page));
     return shown;
   }
 
@@ -87,8 +88,7 @@ TEST_F(RendererRunTest, ImposesABookletAndLeavesThePageCount) {
 
 TEST_F(RendererRunTest, RightToLeftWithCoversAndBundles) {
   ASSERT_TRUE(testpdf::writePdf(input, testpdf::pages(6)));
-  run({"input=" + input, "output=" + output, "booklet=true", "rtl=1", "cover=nnnn",
-       "signature=2"});
+  run({"input=" + input, "output=" + output, "booklet=true", "rtl=1", "cover=nnnn", "signature=2"});
   // Logical list 0 0 1 2 3 4 5 6 0 0 0 0, bundles of 8 and 4, right to left.
   EXPECT_EQ(shownPages(output), (std::vector<int>{3, 2, 1, 4, 5, 0, 0, 6, 0, 0, 0, 0}));
 }
@@ -138,7 +138,8 @@ TEST_F(RendererRunTest, BoxOffTheOriginTurnsLikeABoxAtTheOrigin) {
 TEST_F(RendererRunTest, BrokenInputExitsZeroAndLeavesNoFiles) {
   ASSERT_TRUE(testpdf::writeBrokenPdf(input));
   for (const char* second : {"manualduplex=false", "manualduplex=true"}) {
-    testsupport::ProcessResult r = run({"input=" + input, "output=" + output, "booklet=true", second});
+    testsupport::ProcessResult r =
+        run({"input=" + input, "output=" + output, "booklet=true", second});
     EXPECT_EQ(r.exitCode, 0) << second;
     EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf"})) << second;
   }
@@ -168,7 +169,8 @@ TEST_F(RendererRunTest, BookletWithManualDuplexRemovesItsIntermediate) {
 
 TEST_F(RendererRunTest, OutputThatIsTheInputIsRefused) {
   std::string before = readFile(input);
-  EXPECT_EQ(run({"input=" + input, "output=" + input, "booklet=true", "tmpfile=" + info}).exitCode, 0);
+  EXPECT_EQ(run({"input=" + input, "output=" + input, "booklet=true", "tmpfile=" + info}).exitCode,
+            0);
   EXPECT_EQ(readFile(input), before);
   EXPECT_FALSE(fileExists(info));
 }

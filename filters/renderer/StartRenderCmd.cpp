@@ -6,8 +6,7 @@
 #include "Logger.h"
 #include "RendererEngine.h"
 
-StartRenderCmd::StartRenderCmd(RendererEngine* engine, std::string source,
-                               std::string destination)
+StartRenderCmd::StartRenderCmd(RendererEngine* engine, std::string source, std::string destination)
     : Command(engine), source_(std::move(source)), destination_(std::move(destination)) {}
 
 void StartRenderCmd::execute(int /*page*/) {

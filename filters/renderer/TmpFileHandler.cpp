@@ -36,7 +36,9 @@ bool needsLineEnd(int fd, const struct stat& st) {
 
 TmpFileHandler::TmpFileHandler(std::string path) : path_(std::move(path)) {}
 
-TmpFileHandler::~TmpFileHandler() { flush(); }
+TmpFileHandler::~TmpFileHandler() {
+  flush();
+}
 
 bool TmpFileHandler::put(const std::string& key, const std::string& value) {
   Logger log("TmpFileHandler", "put");

@@ -1,12 +1,11 @@
 // Tests of the page-info file: the bytes renderer appends, and how it treats
 // the file it appends to.
-#include "TmpFileHandler.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "PrintOption.h"
+#include "TmpFileHandler.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 

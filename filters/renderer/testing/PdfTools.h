@@ -10,7 +10,7 @@ namespace pdftools {
 struct PdfInfo {
   bool ok = false;
   int pages = -1;
-  double width = 0.0;   // of page 1, from "Page size:"
+  double width = 0.0;  // of page 1, from "Page size:"
   double height = 0.0;
 };
 

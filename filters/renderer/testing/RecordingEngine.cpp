@@ -37,7 +37,9 @@ int RecordingEngine::count(const std::string& prefix) const {
   return n;
 }
 
-int RecordingEngine::engGetSourcePageCount() { return static_cast<int>(sourcePages.size()); }
+int RecordingEngine::engGetSourcePageCount() {
+  return static_cast<int>(sourcePages.size());
+}
 
 PageRect RecordingEngine::engGetSourcePageSize(int page, int box) {
   record("pageSize " + std::to_string(page) + " " + std::to_string(box));
@@ -50,7 +52,9 @@ bool RecordingEngine::engBeginRender(const std::string& source, const std::strin
   return beginResult;
 }
 
-void RecordingEngine::engEndRender() { record("endRender"); }
+void RecordingEngine::engEndRender() {
+  record("endRender");
+}
 
 bool RecordingEngine::engBeginPage(int page) {
   record("beginPage " + std::to_string(page));
@@ -82,8 +86,7 @@ bool RecordingEngine::engDrawLine(Offset from, Offset to) {
   return true;
 }
 
-bool RecordingEngine::engDrawLineSegments(const std::vector<Offset>& points,
-                                          unsigned long count) {
+bool RecordingEngine::engDrawLineSegments(const std::vector<Offset>& points, unsigned long count) {
   record("drawLineSegments " + std::to_string(points.size()) + " " + std::to_string(count));
   return true;
 }
@@ -94,7 +97,8 @@ void RecordingEngine::engDrawText(const std::string& text, Offset at) {
 
 void RecordingEngine::engSetTextMode(const std::string& fontName, float size, float angle,
                                      Color /*color*/) {
-  record("setTextMode " + fontName + format(" %g %g", static_cast<double>(size), static_cast<double>(angle)));
+  record("setTextMode " + fontName +
+         format(" %g %g", static_cast<double>(size), static_cast<double>(angle)));
 }
 
 void RecordingEngine::engSetCTM(const TransformationMatrix* matrix) {

@@ -5,16 +5,16 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace testpdf {
 namespace {
@@ -154,10 +154,14 @@ bool adjust(const std::string& path, const DocSpec& spec) {
 
 Rgb cornerColor(Corner corner) {
   switch (corner) {
-    case Corner::kBottomLeft: return {255, 0, 0};
-    case Corner::kBottomRight: return {0, 255, 0};
-    case Corner::kTopLeft: return {0, 0, 255};
-    case Corner::kTopRight: return {255, 200, 0};
+    case Corner::kBottomLeft:
+      return {255, 0, 0};
+    case Corner::kBottomRight:
+      return {0, 255, 0};
+    case Corner::kTopLeft:
+      return {0, 0, 255};
+    case Corner::kTopRight:
+      return {255, 200, 0};
   }
   return {0, 0, 0};
 }
