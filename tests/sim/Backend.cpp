@@ -161,7 +161,7 @@ void Job::writeBack() {
 }
 
 void Job::run() {
-  const bool side = sideChannelOpen();
+  bool side = sideChannelOpen();
   while (inputOpen_) {
     int wait = backOpen_ ? queue_.waitMs(Clock::now(), unreadInBackChannel()) : -1;
     if (wait == 0) {
@@ -172,6 +172,8 @@ void Job::run() {
     if (poll(fds, side ? 2 : 1, wait) < 0 && errno != EINTR) break;
     if (fds[0].revents) readInput();
     if (side && (fds[1].revents & POLLIN)) answerSideChannel();
+    // A filter that closed its end leaves nothing more to answer there.
+    else if (side && fds[1].revents) side = false;
   }
   session_.finish();
 }

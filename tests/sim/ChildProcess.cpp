@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <linux/close_range.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -46,6 +48,9 @@ std::vector<std::string> environmentOf(const ChildSpec& spec) {
       _exit(127);
     }
   }
+  // Nothing else of this process reaches the child.
+  const int highest = spec.fds.empty() ? 2 : std::max(2, spec.fds.rbegin()->first);
+  close_range(static_cast<unsigned>(highest) + 1, ~0U, CLOSE_RANGE_CLOEXEC);
   if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) {
     int e = errno;
     (void)!write(statusFd, &e, sizeof e);

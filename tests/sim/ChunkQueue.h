@@ -40,7 +40,7 @@ class ChunkQueue {
   // A reader that leaves a piece unread this long is not waited for again
   // within the same answer.
   static constexpr int kDrainWaitMs = 1000;
-  static constexpr int kDrainPollMs = 2;
+  static constexpr int kDrainPollMs = 1;
 
   std::deque<Item> items_;
   Clock::time_point lastWrite_{};
