@@ -71,25 +71,31 @@ bool buildPackets(Answer& a, std::string& error) {
   return true;
 }
 
+// Raw bytes go out as cut by "reads", on either link. Built packets go out
+// as cut by "reads" on the back channel, one packet a datagram over UDP.
 void buildChunks(Answer& a) {
   a.chunks.clear();
+  a.datagramChunks.clear();
   if (a.body == Answer::Body::Raw) {
     std::string all;
     for (int i = 0; i < a.times; ++i) all += a.raw;
-    if (!a.readSizes.empty()) a.chunks = cutInto(all, a.readSizes);
-    else a.chunks.assign(static_cast<size_t>(a.times), a.raw);
+    if (!a.readSizes.empty())
+      a.chunks = cutInto(all, a.readSizes);
+    else
+      a.chunks.assign(static_cast<size_t>(a.times), a.raw);
+    a.datagramChunks = a.chunks;
     return;
   }
-  if (!a.readSizes.empty()) {
-    std::string all = a.before;
-    for (const std::string& p : a.packets) all += p;
-    all += a.after;
-    a.chunks = cutInto(all, a.readSizes);
+  if (!a.before.empty()) a.datagramChunks.push_back(a.before);
+  for (const std::string& p : a.packets) a.datagramChunks.push_back(p);
+  if (!a.after.empty()) a.datagramChunks.push_back(a.after);
+  if (a.readSizes.empty()) {
+    a.chunks = a.datagramChunks;
     return;
   }
-  if (!a.before.empty()) a.chunks.push_back(a.before);
-  for (const std::string& p : a.packets) a.chunks.push_back(p);
-  if (!a.after.empty()) a.chunks.push_back(a.after);
+  std::string all;
+  for (const std::string& c : a.datagramChunks) all += c;
+  a.chunks = cutInto(all, a.readSizes);
 }
 
 }  // namespace
@@ -97,6 +103,7 @@ void buildChunks(Answer& a) {
 bool encodeAnswer(Answer& a, std::string& error) {
   a.packets.clear();
   a.chunks.clear();
+  a.datagramChunks.clear();
   if (a.body == Answer::Body::Silent) return true;
   if (a.body != Answer::Body::Raw && !buildPackets(a, error)) return false;
   buildChunks(a);

@@ -21,7 +21,7 @@ bool npaPacket(int flags, int code, const std::string& data, std::string& out);
 // length, the text. False when the text is longer than 255 bytes.
 bool optionsData(int count, const std::string& text, std::string& out, std::string& error);
 
-// Fills answer.packets and answer.chunks from the rest of the answer.
+// Fills answer.packets, chunks and datagramChunks from the rest of the answer.
 bool encodeAnswer(Answer& answer, std::string& error);
 
 // bytes cut into pieces of the given sizes, the last size repeating; one

@@ -1,9 +1,8 @@
 // Packets, flags, pieces and datagrams of an answer, against bytes written
 // out by hand.
-#include "sim/AnswerEncoder.h"
-
 #include <gtest/gtest.h>
 
+#include "sim/AnswerEncoder.h"
 #include "sim/Bytes.h"
 #include "sim/DescriptionParser.h"
 
@@ -37,8 +36,8 @@ TEST(AnswerEncoder, SplitsDataIntoPacketsWithTheMoreFlagOnAllButTheLast) {
 
 TEST(AnswerEncoder, RepeatsTheLastPacketSize) {
   Answer a = only("answer rdc\n data 01 02 03 04 05\n packets 1 2\n");
-  EXPECT_EQ(hexAll(a.packets), (Strings{"A5 00 03 20 E0 01", "A5 00 04 20 E0 02 03",
-                                        "A5 00 04 00 E0 04 05"}));
+  EXPECT_EQ(hexAll(a.packets),
+            (Strings{"A5 00 03 20 E0 01", "A5 00 04 20 E0 02 03", "A5 00 04 00 E0 04 05"}));
 }
 
 TEST(AnswerEncoder, SetsFailureAndExplicitFlags) {
@@ -47,7 +46,8 @@ TEST(AnswerEncoder, SetsFailureAndExplicitFlags) {
   // An endless chain: "more" on the last packet too.
   EXPECT_EQ(hexAll(only("answer rdc\n data 01 02\n packets 1\n flags 20\n").packets),
             (Strings{"A5 00 03 20 E0 01", "A5 00 03 20 E0 02"}));
-  EXPECT_EQ(hexAll(only("answer rdc\n data 01\n code 33\n").packets), (Strings{"A5 00 03 00 33 01"}));
+  EXPECT_EQ(hexAll(only("answer rdc\n data 01\n code 33\n").packets),
+            (Strings{"A5 00 03 00 33 01"}));
 }
 
 TEST(AnswerEncoder, EchoesTheCommandCodeOfEachRequest) {
@@ -82,6 +82,14 @@ TEST(AnswerEncoder, SendsForeignBytesAroundThePackets) {
   EXPECT_EQ(hexAll(a.chunks), (Strings{"00 FF", "A5 00 03 00 E0 01", "42"}));
   a = only("answer rdc\n data 01\n before 00 FF\n reads 100\n");
   EXPECT_EQ(hexAll(a.chunks), (Strings{"00 FF A5 00 03 00 E0 01"}));
+}
+
+TEST(AnswerEncoder, SendsOnePacketADatagramWhateverTheReads) {
+  Answer a = only("answer supplies\n data 01 02\n packets 1\n reads 3\n before 00\n");
+  EXPECT_EQ(hexAll(a.datagramChunks), (Strings{"00", "A5 00 03 20 E0 01", "A5 00 03 00 E0 02"}));
+  EXPECT_EQ(a.chunks.size(), 5u);
+  a = only("answer supplies\n raw 01 02 03\n reads 2\n");
+  EXPECT_EQ(hexAll(a.datagramChunks), (Strings{"01 02", "03"}));
 }
 
 TEST(AnswerEncoder, RepeatsRawBytesOneReadEach) {

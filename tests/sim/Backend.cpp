@@ -70,7 +70,9 @@ std::string withoutUserInfo(const std::string& uri) {
   return uri.substr(0, start) + uri.substr(at + 1);
 }
 
-bool sideChannelOpen() { return fcntl(kSideChannelFd, F_GETFD) >= 0; }
+bool sideChannelOpen() {
+  return fcntl(kSideChannelFd, F_GETFD) >= 0;
+}
 
 void answerSideChannel() {
   cups_sc_command_t command;
@@ -140,8 +142,10 @@ void Job::readInput() {
   while (stream_.next(s)) {
     const Answer* a = session_.onSegment(s);
     if (!a) continue;
-    if (!backOpen_) session_.log().notes.push_back("no back channel for the answer");
-    else queue_.push(*a, Clock::now());
+    if (!backOpen_)
+      session_.log().notes.push_back("no back channel for the answer");
+    else
+      queue_.push(*a, Clock::now());
   }
 }
 
@@ -173,7 +177,8 @@ void Job::run() {
     if (fds[0].revents) readInput();
     if (side && (fds[1].revents & POLLIN)) answerSideChannel();
     // A filter that closed its end leaves nothing more to answer there.
-    else if (side && fds[1].revents) side = false;
+    else if (side && fds[1].revents)
+      side = false;
   }
   session_.finish();
 }
@@ -199,7 +204,8 @@ void writeLog(const std::string& path, const std::string& text) {
 BackendSettings backendSettings(const std::string& uri, const char* envDescription,
                                 const char* envLog) {
   BackendSettings s;
-  s.description = envDescription && *envDescription ? envDescription : queryValue(uri, "description");
+  s.description =
+      envDescription && *envDescription ? envDescription : queryValue(uri, "description");
   if (s.description.empty()) s.description = npasimPath(uri);
   s.log = envLog && *envLog ? envLog : queryValue(uri, "log");
   return s;
@@ -223,8 +229,10 @@ int runBackend(int argc, char** argv) {
       backendSettings(uri, std::getenv("NPASIM_DESCRIPTION"), std::getenv("NPASIM_LOG"));
   Description d;
   std::string error;
-  if (settings.description.empty()) error = "no description: set NPASIM_DESCRIPTION or use npasim:/path";
-  else loadDescription(settings.description, d, error);
+  if (settings.description.empty())
+    error = "no description: set NPASIM_DESCRIPTION or use npasim:/path";
+  else
+    loadDescription(settings.description, d, error);
   if (!error.empty()) {
     std::fprintf(stderr, "ERROR: npasim: %s\n", error.c_str());
     return CUPS_BACKEND_FAILED;
@@ -248,7 +256,8 @@ int runBackend(int argc, char** argv) {
   for (const std::string& m : log.mismatches) lines += "ERROR: npasim: mismatch: " + m + "\n";
   std::fputs(lines.c_str(), stderr);
   if (!settings.log.empty())
-    writeLog(settings.log, "job " + std::string(argv[1]) + " " + withoutUserInfo(uri) + "\n" + report);
+    writeLog(settings.log,
+             "job " + std::string(argv[1]) + " " + withoutUserInfo(uri) + "\n" + report);
   return log.mismatches.empty() ? CUPS_BACKEND_OK : CUPS_BACKEND_FAILED;
 }
 

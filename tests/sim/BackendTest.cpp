@@ -1,15 +1,13 @@
 // The backend mode, run the way cupsd runs a command filter and a backend:
 // the filter's standard output is the backend's standard input, the back
 // channel a non-blocking pipe on fd 3, the side channel a socket pair on fd 4.
-#include "sim/Backend.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include "sim/Backend.h"
 #include "sim/ChildProcess.h"
 #include "support/Files.h"
 #include "support/Process.h"
@@ -31,7 +29,9 @@ struct Pair {
   std::string filterErr, backendErr;
 };
 
-void nonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void nonBlocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 // Reads both standard errors until they close.
 void collect(int a, std::string& outA, int b, std::string& outB) {
@@ -80,7 +80,8 @@ class Backend : public testing::Test {
     pid_t f = startChild(filter, error);
     pid_t b = startChild(backend, error);
     EXPECT_TRUE(f > 0 && b > 0) << error;
-    for (int fd : {data[0], data[1], back[0], back[1], side[0], side[1], filterErr[1], backendErr[1]})
+    for (int fd :
+         {data[0], data[1], back[0], back[1], side[0], side[1], filterErr[1], backendErr[1]})
       close(fd);
     Pair p;
     collect(filterErr[0], p.filterErr, backendErr[0], p.backendErr);
@@ -97,7 +98,9 @@ class Backend : public testing::Test {
     return link;
   }
 
-  void describe(const std::string& text) { testsupport::writeFile(tmp_.file("printer.desc"), text); }
+  void describe(const std::string& text) {
+    testsupport::writeFile(tmp_.file("printer.desc"), text);
+  }
 
   testsupport::TempDir tmp_;
 };

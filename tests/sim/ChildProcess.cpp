@@ -2,9 +2,9 @@
 #include "sim/ChildProcess.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <linux/close_range.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +40,8 @@ std::vector<std::string> environmentOf(const ChildSpec& spec) {
   // Move every source out of the way first, so no target overwrites a
   // source that is still to be moved.
   std::map<int, int> moved;
-  for (const auto& kv : spec.fds) moved[kv.first] = fcntl(kv.second, F_DUPFD_CLOEXEC, kFirstSpareFd);
+  for (const auto& kv : spec.fds)
+    moved[kv.first] = fcntl(kv.second, F_DUPFD_CLOEXEC, kFirstSpareFd);
   for (const auto& kv : moved) {
     if (kv.second < 0 || dup2(kv.second, kv.first) < 0) {
       int e = errno;

@@ -6,9 +6,9 @@
 namespace npasim {
 
 std::string headerText(const Widths& w) {
-  return "P{ID:" + std::to_string(w.id) + " DT:" + std::to_string(w.dataType) + "} {NE:" +
-         std::to_string(w.count) + " LD:" + std::to_string(w.containerLength) + "} {LD:" +
-         std::to_string(w.valueLength) + "}";
+  return "P{ID:" + std::to_string(w.id) + " DT:" + std::to_string(w.dataType) +
+         "} {NE:" + std::to_string(w.count) + " LD:" + std::to_string(w.containerLength) +
+         "} {LD:" + std::to_string(w.valueLength) + "}";
 }
 
 namespace {
@@ -42,11 +42,11 @@ bool encodeNode(const Node& node, const Widths& w, std::string& out, std::string
   for (const Node& child : node.children) {
     if (!encodeNode(child, w, body, error)) return false;
   }
-  if (!putField(out, declaredOr(node.declaredCount, node.children.size()), w.count,
-                "element count", node.id, error))
+  if (!putField(out, declaredOr(node.declaredCount, node.children.size()), w.count, "element count",
+                node.id, error))
     return false;
-  if (!putField(out, declaredOr(node.declaredLength, body.size()), w.containerLength,
-                "body length", node.id, error))
+  if (!putField(out, declaredOr(node.declaredLength, body.size()), w.containerLength, "body length",
+                node.id, error))
     return false;
   out += body;
   return true;

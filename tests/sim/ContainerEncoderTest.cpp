@@ -1,9 +1,8 @@
 // The container encoder against byte vectors written out by hand.
-#include "sim/ContainerEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include "sim/Bytes.h"
+#include "sim/ContainerEncoder.h"
 #include "sim/DescriptionParser.h"
 
 using namespace npasim;
@@ -40,11 +39,15 @@ struct TreeCase {
   const char* root;
 };
 
-void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TreeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TreeBytes : public testing::TestWithParam<TreeCase> {};
 
-TEST_P(TreeBytes, EncodeAsWrittenByHand) { EXPECT_EQ(toHex(rootOf(GetParam().description)), toHex(hex(GetParam().root))); }
+TEST_P(TreeBytes, EncodeAsWrittenByHand) {
+  EXPECT_EQ(toHex(rootOf(GetParam().description)), toHex(hex(GetParam().root)));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, TreeBytes,
@@ -58,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"StringWithoutTerminator", "answer rdc\n 1.3 string \"Ab\"\n",
                  "01 00 0001 0006 03 02 0002 4162"},
         // Containers come from the paths, in the order they first appear.
-        TreeCase{"NestedContainers", "answer rdc\n 1.2.4.1 int:1 1\n 1.2.5 container\n",
-                 "01 00 0001 0017  02 00 0002 0011  04 00 0001 0005 01 01 0001 01  05 00 0000 0000"},
+        TreeCase{
+            "NestedContainers", "answer rdc\n 1.2.4.1 int:1 1\n 1.2.5 container\n",
+            "01 00 0001 0017  02 00 0002 0011  04 00 0001 0005 01 01 0001 01  05 00 0000 0000"},
         TreeCase{"SiblingsShareTheirContainer",
                  "answer rdc\n 1.2.1.1 int:1 2\n 1.2.1.3 string \"T\"\n",
                  "01 00 0001 0016 02 00 0001 0010 01 00 0002 000A 01 01 0001 02 03 02 0001 54"},
@@ -70,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"UnknownDataTypeKeepsItsBytes", "answer rdc\n 1.7 type:9 AA BB\n",
                  "01 00 0001 0006 07 09 0002 AABB"},
         // Lies about sizes, for hostile answers.
-        TreeCase{"DeclaredCountAndLength", "answer rdc\n 1 container count=5 length=999\n 1.2 int:1 7\n",
+        TreeCase{"DeclaredCountAndLength",
+                 "answer rdc\n 1 container count=5 length=999\n 1.2 int:1 7\n",
                  "01 00 0005 03E7 02 01 0001 07"},
         TreeCase{"DeclaredValueLength", "answer rdc\n 1.2 string \"x\" length=400\n",
                  "01 00 0001 0005 02 02 0190 78"}),

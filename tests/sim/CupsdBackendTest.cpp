@@ -2,12 +2,11 @@
 // stand-in command filter for a command job and npa-sim as the queue's
 // backend; the filter must get the answers through cupsd's back channel and
 // its drain request answered through the side channel.
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -86,8 +85,8 @@ class PrivateCupsd {
                                "/spool/tmp\nAccessLog " + d + "/log/access_log\nErrorLog " + d +
                                "/log/error_log\nPageLog " + d + "/log/page_log\nServerBin " + d +
                                "/bin\nDataDir /usr/share/cups\nUser lp\nGroup lp\n"
-                               "SystemGroup root\nFileDevice Yes\nSetEnv NPASIM_LOG " + d +
-                               "/out/backend.log\n");
+                               "SystemGroup root\nFileDevice Yes\nSetEnv NPASIM_LOG " +
+                               d + "/out/backend.log\n");
     testsupport::writeFile(d + "/cupsd.conf",
                            std::string("Listen 127.0.0.1:") + kPort +
                                "\nLogLevel debug\nBrowsing Off\nWebInterface No\n"
@@ -158,16 +157,18 @@ TEST(CupsdBackend, AnswersACommandFilterThroughTheSchedulersChannels) {
   if (!testsupport::enterPrivateNetNamespace(&why)) GTEST_SKIP() << why;
   if (access("/usr/sbin/cupsd", X_OK) != 0) GTEST_SKIP() << "cupsd is not installed";
   testsupport::TempDir dir;
-  testsupport::writeFile(dir.file("printer.desc"),
-                         "answer rdc\n data 11 22 33\n packets 2\nanswer roc\n options \"FLASH:1;\"\n");
+  testsupport::writeFile(
+      dir.file("printer.desc"),
+      "answer rdc\n data 11 22 33\n packets 2\nanswer roc\n options \"FLASH:1;\"\n");
   testsupport::writeFile(dir.file("queue.ppd"), kPpd);
-  testsupport::writeFile(dir.file("job"),
-                         "#CUPS-COMMAND\nA5 00 07 50 E0 21 01 00 00 00\ndrain\nA5 00 03 50 01 04\neoj\n");
+  testsupport::writeFile(
+      dir.file("job"),
+      "#CUPS-COMMAND\nA5 00 07 50 E0 21 01 00 00 00\ndrain\nA5 00 03 50 01 04\neoj\n");
   PrivateCupsd cupsd(dir);
   ASSERT_TRUE(cupsd.start(why)) << why;
-  testsupport::ProcessResult r = cupsd.run(
-      {"lpadmin", "-p", "sim", "-E", "-v", "npasim:" + dir.file("printer.desc"), "-P",
-       dir.file("queue.ppd")});
+  testsupport::ProcessResult r =
+      cupsd.run({"lpadmin", "-p", "sim", "-E", "-v", "npasim:" + dir.file("printer.desc"), "-P",
+                 dir.file("queue.ppd")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   r = cupsd.run({"lp", "-d", "sim", dir.file("job")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -179,7 +180,8 @@ TEST(CupsdBackend, AnswersACommandFilterThroughTheSchedulersChannels) {
   EXPECT_TRUE(has(errorLog, "fake-npa-filter: read 6: A5 00 03 00 E0 33")) << errorLog;
   EXPECT_TRUE(has(errorLog, "fake-npa-filter: drain status 1")) << errorLog;
   std::string log = testsupport::readFile(dir.file("out/backend.log"));
-  EXPECT_TRUE(has(log, "request 1: rdc: A5 00 07 50 E0 21 01 00 00 00 -> answer rdc (line 1)")) << log;
+  EXPECT_TRUE(has(log, "request 1: rdc: A5 00 07 50 E0 21 01 00 00 00 -> answer rdc (line 1)"))
+      << log;
   EXPECT_TRUE(has(log, "request 2: roc: A5 00 03 50 01 04 -> answer roc (line 4)")) << log;
   EXPECT_TRUE(has(log, "after the last request: A5 00 06 40 03 04 20 20 20")) << log;
   EXPECT_FALSE(has(log, "mismatch")) << log;

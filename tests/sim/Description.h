@@ -21,9 +21,9 @@ struct Widths {
 // One element of a container tree.
 struct Node {
   unsigned id = 0;
-  int dataType = 0;           // 0 container, 1 integer, 2 string, others as given
+  int dataType = 0;  // 0 container, 1 integer, 2 string, others as given
   bool container = false;
-  std::string value;          // a value's bytes as they go on the wire
+  std::string value;              // a value's bytes as they go on the wire
   long long declaredCount = -1;   // overrides the element count when >= 0
   long long declaredLength = -1;  // overrides the body or value length when >= 0
   std::vector<Node> children;
@@ -46,7 +46,7 @@ struct Answer {
   Body body = Body::Tree;
   Node root{1, 0, true, {}, -1, -1, {}};  // Body::Tree: the root container "1"
   Widths widths;
-  std::string header;         // header text; empty: written from the widths
+  std::string header;                           // header text; empty: written from the widths
   std::string reserved = std::string(7, '\0');  // bytes 5 to 11 of a tree answer
   int code = -1;              // command code of the answer packets; -1: the request's
   std::string data;           // Options and Data: the bytes after the command code
@@ -62,13 +62,14 @@ struct Answer {
   int gapMs = 0;                    // between chunks
   bool hangup = false;              // close the back channel after this answer
 
-  std::vector<DatagramStep> datagrams;  // empty: every chunk once, in order
-  std::string strayFrom;                // address of stray datagrams; empty: the peer's own
-  bool bare = false;                    // datagrams without the 12-byte network header
+  std::vector<DatagramStep> datagramOrder;  // empty: every datagram once, in order
+  std::string strayFrom;                    // address of stray datagrams; empty: the peer's own
+  bool bare = false;                        // datagrams without the 12-byte network header
 
   // Filled when the description is read.
-  std::vector<std::string> packets;  // the answer's NPA packets
-  std::vector<std::string> chunks;   // what goes out: one read or datagram each
+  std::vector<std::string> packets;         // the answer's NPA packets
+  std::vector<std::string> chunks;          // one back-channel read each
+  std::vector<std::string> datagramChunks;  // one datagram each (without its header)
 };
 
 struct Description {

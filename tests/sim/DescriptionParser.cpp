@@ -30,11 +30,22 @@ bool readEscape(const std::string& line, size_t& i, std::string& out, std::strin
   }
   char c = line[++i];
   switch (c) {
-    case 'n': out += '\n'; return true;
-    case 'r': out += '\r'; return true;
-    case 't': out += '\t'; return true;
-    case '0': out += '\0'; return true;
-    case '\\': case '"': out += c; return true;
+    case 'n':
+      out += '\n';
+      return true;
+    case 'r':
+      out += '\r';
+      return true;
+    case 't':
+      out += '\t';
+      return true;
+    case '0':
+      out += '\0';
+      return true;
+    case '\\':
+    case '"':
+      out += c;
+      return true;
     case 'x': {
       std::string b;
       if (i + 2 >= line.size() || !parseHex(line.substr(i + 1, 2), b)) {
@@ -55,7 +66,10 @@ bool tokenize(const std::string& line, std::vector<Token>& tokens, std::string& 
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
     if (c == '#') break;
     Token t;
     if (c == '"') {
@@ -65,7 +79,10 @@ bool tokenize(const std::string& line, std::vector<Token>& tokens, std::string& 
           error = "a quoted text is not closed";
           return false;
         }
-        if (line[i] == '"') { ++i; break; }
+        if (line[i] == '"') {
+          ++i;
+          break;
+        }
         if (line[i] == '\\') {
           if (!readEscape(line, i, t.text, error)) return false;
         } else {
@@ -199,8 +216,8 @@ bool Reader::commonStatement(Answer& a, const Tokens& t, bool& handled, std::str
       error = "widths takes five numbers: ID, data type, element count, body length, value length";
       return false;
     }
-    int* fields[] = {&a.widths.id, &a.widths.dataType, &a.widths.count,
-                     &a.widths.containerLength, &a.widths.valueLength};
+    int* fields[] = {&a.widths.id, &a.widths.dataType, &a.widths.count, &a.widths.containerLength,
+                     &a.widths.valueLength};
     for (size_t i = 0; i < 5; ++i) {
       if (!number(t[i + 1], 0, 8, v, error)) return false;
       *fields[i] = static_cast<int>(v);
@@ -244,9 +261,12 @@ bool Reader::startAnswer(const Tokens& t, std::string& error) {
   a.line = line_;
   size_t next = 2;
   const std::string kind = t.size() > 1 ? t[1].text : "";
-  if (kind == "rdc") a.kind = RequestKind::Rdc;
-  else if (kind == "roc") a.kind = RequestKind::Roc;
-  else if (kind == "supplies") a.kind = RequestKind::Supplies;
+  if (kind == "rdc")
+    a.kind = RequestKind::Rdc;
+  else if (kind == "roc")
+    a.kind = RequestKind::Roc;
+  else if (kind == "supplies")
+    a.kind = RequestKind::Supplies;
   else if (kind == "request") {
     a.kind = RequestKind::Bytes;
     if (!hexBytes(t, 2, a.requestBytes, error)) return false;
@@ -326,7 +346,8 @@ bool Reader::blockStatement(Answer& a, const Tokens& t, std::string& error) {
       if (error.empty()) error = w + " takes hex bytes (code: one)";
       return false;
     }
-    if (w == "code") a.code = static_cast<unsigned char>(b[0]);
+    if (w == "code")
+      a.code = static_cast<unsigned char>(b[0]);
     else {
       a.flags.clear();
       for (unsigned char c : b) a.flags.push_back(c);
@@ -351,7 +372,7 @@ bool Reader::blockStatement(Answer& a, const Tokens& t, std::string& error) {
 }
 
 bool Reader::datagramSteps(Answer& a, const Tokens& t, std::string& error) {
-  a.datagrams.clear();
+  a.datagramOrder.clear();
   for (size_t i = 1; i < t.size(); ++i) {
     DatagramStep step;
     std::string text = t[i].text;
@@ -362,7 +383,7 @@ bool Reader::datagramSteps(Answer& a, const Tokens& t, std::string& error) {
     long long v = 0;
     if (!number(Token{text, t[i].quoted}, 0, 65535, v, error)) return false;
     step.index = static_cast<size_t>(v);
-    a.datagrams.push_back(step);
+    a.datagramOrder.push_back(step);
   }
   return true;
 }
@@ -497,8 +518,10 @@ bool Reader::item(Answer& a, const Tokens& t, std::string& error) {
   Node* parent = &a.root;
   for (size_t i = 1; i + 1 < path.size(); ++i) parent = childContainer(*parent, path[i]);
   Node* target = nullptr;
-  if (path.size() == 1) target = &a.root;
-  else if (n.container) target = childContainer(*parent, n.id);
+  if (path.size() == 1)
+    target = &a.root;
+  else if (n.container)
+    target = childContainer(*parent, n.id);
   else {
     parent->children.push_back(n);
     target = &parent->children.back();
@@ -514,10 +537,10 @@ bool Reader::finish(std::string& error) {
       error = std::to_string(a.line) + ": " + error;
       return false;
     }
-    for (const DatagramStep& s : a.datagrams) {
-      if (s.index >= a.chunks.size()) {
+    for (const DatagramStep& s : a.datagramOrder) {
+      if (s.index >= a.datagramChunks.size()) {
         error = std::to_string(a.line) + ": datagram " + std::to_string(s.index) +
-                " does not exist; the answer has " + std::to_string(a.chunks.size());
+                " does not exist; the answer has " + std::to_string(a.datagramChunks.size());
         return false;
       }
     }

@@ -6,7 +6,7 @@
 
 namespace npasim {
 
-// Parses text; every answer comes out encoded (packets and chunks filled).
+// Parses text; every answer comes out encoded (packets and pieces filled).
 // False with "LINE: message" in error on the first fault.
 bool parseDescription(const std::string& text, Description& out, std::string& error);
 

@@ -1,9 +1,8 @@
 // The description format: what it accepts, what it refuses and where.
-#include "sim/DescriptionParser.h"
-
 #include <gtest/gtest.h>
 
 #include "sim/Bytes.h"
+#include "sim/DescriptionParser.h"
 
 using namespace npasim;
 
@@ -64,7 +63,8 @@ TEST(DescriptionParser, WritesStringsInTheirCodePage) {
 }
 
 TEST(DescriptionParser, AppliesDefaultsBeforeTheFirstAnswerToEveryAnswer) {
-  Description d = described("widths 2 1 2 2 2\nreads 7\ndelay 50\nanswer rdc\nanswer roc\n gap 5\n");
+  Description d =
+      described("widths 2 1 2 2 2\nreads 7\ndelay 50\nanswer rdc\nanswer roc\n gap 5\n");
   for (const Answer& a : d.answers) {
     EXPECT_EQ(a.widths.id, 2);
     EXPECT_EQ(a.readSizes, std::vector<size_t>{7});
@@ -79,11 +79,11 @@ TEST(DescriptionParser, ReadsDatagramStepsAndBehaviours) {
       "answer supplies\n data 01 02 03\n packets 1\n datagrams 0 stray:1 1 1\n"
       " stray-from 127.0.0.9\n bare\n hangup\n");
   const Answer& a = d.answers[0];
-  ASSERT_EQ(a.datagrams.size(), 4u);
-  EXPECT_EQ(a.datagrams[0].index, 0u);
-  EXPECT_TRUE(a.datagrams[1].stray);
-  EXPECT_EQ(a.datagrams[1].index, 1u);
-  EXPECT_FALSE(a.datagrams[3].stray);
+  ASSERT_EQ(a.datagramOrder.size(), 4u);
+  EXPECT_EQ(a.datagramOrder[0].index, 0u);
+  EXPECT_TRUE(a.datagramOrder[1].stray);
+  EXPECT_EQ(a.datagramOrder[1].index, 1u);
+  EXPECT_FALSE(a.datagramOrder[3].stray);
   EXPECT_EQ(a.strayFrom, "127.0.0.9");
   EXPECT_TRUE(a.bare);
   EXPECT_TRUE(a.hangup);

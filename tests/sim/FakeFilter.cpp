@@ -28,7 +28,10 @@ namespace {
 
 int envMs(const char* name, int fallback) {
   const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
+  if (!v || !*v) return fallback;
+  char* end = nullptr;
+  long ms = std::strtol(v, &end, 10);
+  return *end == '\0' && ms >= 0 && ms <= 600000 ? static_cast<int>(ms) : fallback;
 }
 
 void say(const std::string& text) {
@@ -56,7 +59,8 @@ void readAnswer() {
       return;
     }
     if (n < 0) continue;
-    say("read " + std::to_string(n) + ": " + npasim::toHex(std::string(buf, static_cast<size_t>(n))));
+    say("read " + std::to_string(n) + ": " +
+        npasim::toHex(std::string(buf, static_cast<size_t>(n))));
     ++reads;
     wait = idle;
   }
@@ -89,7 +93,9 @@ void runLine(const std::string& line) {
 
 int main(int argc, char** argv) {
   int flags = fcntl(3, F_GETFL);
-  say(std::string("fd 3 ") + (flags < 0 ? "closed" : (flags & O_NONBLOCK) ? "non-blocking" : "blocking"));
+  say(std::string("fd 3 ") + (flags < 0              ? "closed"
+                              : (flags & O_NONBLOCK) ? "non-blocking"
+                                                     : "blocking"));
   std::ifstream file;
   if (argc >= 7) {
     file.open(argv[6]);

@@ -111,8 +111,10 @@ void Loop::readOut() {
   while (stream_.next(s)) {
     const Answer* a = session_.onSegment(s);
     if (!a) continue;
-    if (pipes_.backW < 0) session_.log().notes.push_back("an answer found the back channel closed");
-    else queue_.push(*a, Clock::now());
+    if (pipes_.backW < 0)
+      session_.log().notes.push_back("an answer found the back channel closed");
+    else
+      queue_.push(*a, Clock::now());
   }
 }
 
@@ -120,8 +122,10 @@ void Loop::readErr() {
   char buf[4096];
   ssize_t n = read(pipes_.errR, buf, sizeof buf);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (n <= 0) closeFd(pipes_.errR);
-  else result_.err.append(buf, static_cast<size_t>(n));
+  if (n <= 0)
+    closeFd(pipes_.errR);
+  else
+    result_.err.append(buf, static_cast<size_t>(n));
 }
 
 void Loop::writeIn() {
@@ -166,10 +170,14 @@ void Loop::run(Clock::time_point deadline) {
     if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
     for (const pollfd& p : fds) {
       if (!p.revents) continue;
-      if (p.fd == pipes_.outR) readOut();
-      else if (p.fd == pipes_.errR) readErr();
-      else if (p.fd == pipes_.inW) writeIn();
-      else if (p.fd == pipes_.backW) writeBack();
+      if (p.fd == pipes_.outR)
+        readOut();
+      else if (p.fd == pipes_.errR)
+        readErr();
+      else if (p.fd == pipes_.inW)
+        writeIn();
+      else if (p.fd == pipes_.backW)
+        writeBack();
     }
   }
   session_.finish();
@@ -188,7 +196,9 @@ HarnessResult runHarness(const Description& d, const HarnessOptions& o) {
   spec.inheritEnv = o.inheritEnv;
   spec.workDir = o.workDir;
   if (!openChildStreams(o, pipes, spec, result.startError)) return result;
-  auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(o.timeoutSeconds * 1000));
+  const double seconds =
+      o.timeoutSeconds > 0 && o.timeoutSeconds < 86400 ? o.timeoutSeconds : 86400;
+  auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
   pid_t pid = startChild(spec, result.startError);
   if (pid < 0) return result;
   // The child's ends belong to it now.
@@ -197,7 +207,8 @@ HarnessResult runHarness(const Description& d, const HarnessOptions& o) {
   closeFd(pipes.backR);
   closeFd(pipes.inR);
   Loop(d, o, pipes, result).run(deadline);
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   // The back channel stays open until the child is gone, as a backend keeps it.
   reapChild(pid, result.timedOut ? 0 : static_cast<int>(left > 0 ? left : 0), result.exitCode,
             result.signal, result.timedOut);
@@ -206,10 +217,14 @@ HarnessResult runHarness(const Description& d, const HarnessOptions& o) {
 
 std::string harnessReport(const Description& d, const HarnessResult& r) {
   std::string out = formatReport(d, r, "npa-sim: ");
-  if (!r.startError.empty()) out += "npa-sim: " + r.startError + "\n";
-  else if (r.timedOut) out += "npa-sim: the program did not end in time and was killed\n";
-  else if (r.signal) out += "npa-sim: the program was ended by signal " + std::to_string(r.signal) + "\n";
-  else out += "npa-sim: the program exited with status " + std::to_string(r.exitCode) + "\n";
+  if (!r.startError.empty())
+    out += "npa-sim: " + r.startError + "\n";
+  else if (r.timedOut)
+    out += "npa-sim: the program did not end in time and was killed\n";
+  else if (r.signal)
+    out += "npa-sim: the program was ended by signal " + std::to_string(r.signal) + "\n";
+  else
+    out += "npa-sim: the program exited with status " + std::to_string(r.exitCode) + "\n";
   return out;
 }
 

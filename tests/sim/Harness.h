@@ -27,8 +27,8 @@ struct HarnessOptions {
 // What the printer saw (requests, trailer, mismatches: see SessionLog) and
 // how the child ended.
 struct HarnessResult : SessionLog {
-  std::string out;  // everything the child wrote on standard output
-  std::string err;  // its standard error, when captured
+  std::string out;    // everything the child wrote on standard output
+  std::string err;    // its standard error, when captured
   int exitCode = -1;  // -1 when it did not exit normally
   int signal = 0;
   bool timedOut = false;

@@ -1,13 +1,12 @@
 // The harness mode: a stand-in filter as the child, its requests checked
 // and answered on fd 3.
-#include "sim/Harness.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "sim/Bytes.h"
 #include "sim/DescriptionParser.h"
+#include "sim/Harness.h"
 #include "sim/Requests.h"
 #include "support/Files.h"
 #include "support/Process.h"
@@ -46,12 +45,11 @@ std::vector<std::string> fakeLines(const std::string& err, const std::string& wh
 
 class Harness : public testing::Test {
  protected:
-  FakeRun runFake(const std::string& description, const std::string& commands,
-                  int firstMs = 1500) {
+  FakeRun runFake(const std::string& description, const std::string& commands, int firstMs = 1500) {
     HarnessOptions o;
     o.argv = {FAKE_NPA_FILTER};
-    o.env = testsupport::filterEnv(tmp_.path(), {{"FAKE_FIRST_MS", std::to_string(firstMs)},
-                                                 {"FAKE_IDLE_MS", "150"}});
+    o.env = testsupport::filterEnv(
+        tmp_.path(), {{"FAKE_FIRST_MS", std::to_string(firstMs)}, {"FAKE_IDLE_MS", "150"}});
     o.stdinData = commands;
     o.blockingBackChannel = blocking_;
     FakeRun run;
@@ -73,7 +71,8 @@ class Harness : public testing::Test {
 }  // namespace
 
 TEST_F(Harness, AnswersEachRequestOnTheBackChannelOnePacketAReadByDefault) {
-  FakeRun run = runFake("answer rdc\n data 11 22 33\n packets 2\n", std::string(kRdcLine) + "eoj\n");
+  FakeRun run =
+      runFake("answer rdc\n data 11 22 33\n packets 2\n", std::string(kRdcLine) + "eoj\n");
   EXPECT_EQ(run.reads, (std::vector<std::string>{"A5 00 04 20 E0 11 22", "A5 00 03 00 E0 33"}));
   EXPECT_TRUE(run.result.matched()) << harnessReport(description_, run.result);
   EXPECT_EQ(run.result.requests, std::vector<std::string>{rdcRequest()});
@@ -124,7 +123,8 @@ TEST_F(Harness, ReportsARequestItHasNoAnswerFor) {
   ASSERT_EQ(run.result.mismatches.size(), 1u);
   std::string report = harnessReport(description_, run.result);
   EXPECT_NE(report.find("npa-sim: request 1: roc: A5 00 03 50 01 04 -> no answer"),
-            std::string::npos) << report;
+            std::string::npos)
+      << report;
   EXPECT_NE(report.find("npa-sim: mismatch: request 1 (roc"), std::string::npos) << report;
   EXPECT_NE(report.find("exited with status 0"), std::string::npos) << report;
 }
@@ -171,14 +171,18 @@ TEST_F(Harness, CommandLineReportsAndExitsNonZeroOnAMismatch) {
   testsupport::writeFile(tmp_.file("t.desc"), "answer rdc\n data 01\n");
   testsupport::ProcessSpec spec;
   spec.argv = {NPA_SIM_PROGRAM, "run", tmp_.file("t.desc"), "--", FAKE_NPA_FILTER};
-  spec.env = testsupport::filterEnv(tmp_.path(), {{"FAKE_FIRST_MS", "300"}, {"FAKE_IDLE_MS", "100"}});
+  spec.env =
+      testsupport::filterEnv(tmp_.path(), {{"FAKE_FIRST_MS", "300"}, {"FAKE_IDLE_MS", "100"}});
   spec.stdinData = std::string(kRdcLine) + "eoj\n";
   testsupport::ProcessResult ok = testsupport::runProcess(spec);
   EXPECT_EQ(ok.exitCode, 0) << ok.out << ok.err;
-  EXPECT_NE(ok.out.find("npa-sim: request 1: rdc: A5 00 07 50 E0 21 01 00 00 00 -> answer rdc (line 1)"),
-            std::string::npos) << ok.out;
+  EXPECT_NE(
+      ok.out.find("npa-sim: request 1: rdc: A5 00 07 50 E0 21 01 00 00 00 -> answer rdc (line 1)"),
+      std::string::npos)
+      << ok.out;
   EXPECT_NE(ok.out.find("npa-sim: after the last request: A5 00 06 40 03 04 20 20 20"),
-            std::string::npos) << ok.out;
+            std::string::npos)
+      << ok.out;
   // The child's standard error passes through.
   EXPECT_NE(ok.err.find("fake-npa-filter: read 6: A5 00 03 00 E0 01"), std::string::npos) << ok.err;
 

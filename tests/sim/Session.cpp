@@ -19,12 +19,18 @@ bool looksLike(const std::string& packet, unsigned char flags) {
 std::string describeAnswer(const Answer& a) {
   std::string what;
   switch (a.kind) {
-    case RequestKind::Rdc: what = "rdc"; break;
-    case RequestKind::Roc: what = "roc"; break;
+    case RequestKind::Rdc:
+      what = "rdc";
+      break;
+    case RequestKind::Roc:
+      what = "roc";
+      break;
     case RequestKind::Supplies:
       what = a.lang < 0 ? "supplies (any language)" : "supplies lang " + std::to_string(a.lang);
       break;
-    case RequestKind::Bytes: what = "request " + toHex(a.requestBytes); break;
+    case RequestKind::Bytes:
+      what = "request " + toHex(a.requestBytes);
+      break;
   }
   return what + " (line " + std::to_string(a.line) + ")";
 }
@@ -120,8 +126,10 @@ void Session::finish() {
   }
   log_.trailer.clear();
   for (const Segment& s : log_.segments) {
-    if (s.kind == Segment::Kind::Request) log_.trailer.clear();
-    else log_.trailer += s.bytes;
+    if (s.kind == Segment::Kind::Request)
+      log_.trailer.clear();
+    else
+      log_.trailer += s.bytes;
   }
 }
 

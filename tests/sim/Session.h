@@ -15,7 +15,7 @@ struct SessionLog {
   std::vector<std::string> requests;  // every request, in order, without mode packets
   std::string trailer;                // bytes that followed the last request (end of job)
   std::vector<std::string> mismatches;
-  std::vector<std::string> notes;     // worth showing, but not a fault
+  std::vector<std::string> notes;  // worth showing, but not a fault
 };
 
 class Session {

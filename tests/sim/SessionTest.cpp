@@ -1,12 +1,11 @@
 // The requests the printer expects, the cutting of the request stream and
 // the choice of answer.
-#include "sim/Session.h"
-
 #include <gtest/gtest.h>
 
 #include "sim/Bytes.h"
 #include "sim/DescriptionParser.h"
 #include "sim/Requests.h"
+#include "sim/Session.h"
 
 using namespace npasim;
 
@@ -80,8 +79,8 @@ TEST(RequestStream, CutsPacketsByTheirLengthAndKeepsOtherBytesApart) {
 TEST(Session, AnswersRequestsAfterTheModePacketAndKeepsTheTrailer) {
   Description d = described("answer rdc\n data 01\nanswer roc\n");
   Session s(d, true);
-  std::vector<int> lines = feed(s, modePacket() + rdcRequest() + modePacket() + rocRequest() +
-                                       endOfJobPacket());
+  std::vector<int> lines =
+      feed(s, modePacket() + rdcRequest() + modePacket() + rocRequest() + endOfJobPacket());
   EXPECT_EQ(lines, (std::vector<int>{-1, 1, -1, 3, -1}));
   EXPECT_EQ(s.log().requests, (std::vector<std::string>{rdcRequest(), rocRequest()}));
   EXPECT_EQ(toHex(s.log().trailer), "A5 00 06 40 03 04 20 20 20");

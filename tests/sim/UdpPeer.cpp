@@ -14,6 +14,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <system_error>
 
 #include "sim/AnswerEncoder.h"
 #include "sim/Bytes.h"
@@ -150,9 +151,9 @@ void UdpLoop::onRequest(const std::string& d, const sockaddr_in& from) {
   const Answer* a = session_.onRequest(d.substr(kRequestHeaderSize));
   if (!a) return;
   ++exchange_;
-  std::vector<DatagramStep> steps = a->datagrams;
+  std::vector<DatagramStep> steps = a->datagramOrder;
   if (steps.empty()) {
-    for (size_t i = 0; i < a->chunks.size(); ++i) steps.push_back(DatagramStep{i, false});
+    for (size_t i = 0; i < a->datagramChunks.size(); ++i) steps.push_back(DatagramStep{i, false});
   }
   auto due = Clock::now() + std::chrono::milliseconds(a->delayMs);
   for (const DatagramStep& s : steps) {
@@ -162,9 +163,10 @@ void UdpLoop::onRequest(const std::string& d, const sockaddr_in& from) {
     o.stray = s.stray;
     o.strayFrom = a->strayFrom;
     // The token tells the answer and the datagram apart in the acknowledgements.
-    const uint32_t token = (static_cast<uint32_t>(exchange_) << 16) | static_cast<uint16_t>(s.index);
-    o.bytes = a->bare ? a->chunks[s.index]
-                      : answerDatagram(token, static_cast<uint16_t>(s.index), a->chunks[s.index]);
+    const uint32_t token =
+        (static_cast<uint32_t>(exchange_) << 16) | static_cast<uint16_t>(s.index);
+    const std::string& chunk = a->datagramChunks[s.index];
+    o.bytes = a->bare ? chunk : answerDatagram(token, static_cast<uint16_t>(s.index), chunk);
     if (o.bytes.size() >= kAckSize) sentTokens_.insert(o.bytes.substr(2, 4));
     outgoing_.push_back(o);
     due += std::chrono::milliseconds(a->gapMs);
@@ -188,15 +190,22 @@ void UdpLoop::receive() {
   buf.resize(static_cast<size_t>(n));
   const bool isAck = buf.size() == kAckSize && buf[0] == 0x01 && buf[1] == 0x03;
   const bool isRequest = buf.size() > kRequestHeaderSize && !isAck;
-  record(isAck ? UdpEvent::Kind::Ack : isRequest ? UdpEvent::Kind::Request : UdpEvent::Kind::Other,
+  record(isAck       ? UdpEvent::Kind::Ack
+         : isRequest ? UdpEvent::Kind::Request
+                     : UdpEvent::Kind::Other,
          buf, peerText(from));
-  if (isAck) onAck(buf);
-  else if (isRequest) onRequest(buf, from);
-  else session_.log().mismatches.push_back("datagram " + toHex(buf) + " is neither a request nor an acknowledgement");
+  if (isAck)
+    onAck(buf);
+  else if (isRequest)
+    onRequest(buf, from);
+  else
+    session_.log().mismatches.push_back("datagram " + toHex(buf) +
+                                        " is neither a request nor an acknowledgement");
 }
 
 UdpResult UdpLoop::run(int stopFd, double seconds) {
-  const auto end = start_ + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  const auto end = start_ + std::chrono::milliseconds(
+                                static_cast<long>((seconds < 86400 ? seconds : 86400) * 1000));
   for (;;) {
     auto now = Clock::now();
     while (!outgoing_.empty() && outgoing_.front().due <= now) {
@@ -205,7 +214,9 @@ UdpResult UdpLoop::run(int stopFd, double seconds) {
     }
     long wait = -1;
     if (!outgoing_.empty())
-      wait = std::chrono::duration_cast<std::chrono::milliseconds>(outgoing_.front().due - now).count() + 1;
+      wait = std::chrono::duration_cast<std::chrono::milliseconds>(outgoing_.front().due - now)
+                 .count() +
+             1;
     if (seconds >= 0) {
       if (now >= end) break;
       long left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
@@ -225,11 +236,16 @@ UdpResult UdpLoop::run(int stopFd, double seconds) {
 
 const char* eventName(UdpEvent::Kind kind) {
   switch (kind) {
-    case UdpEvent::Kind::Request: return "request";
-    case UdpEvent::Kind::Ack: return "ack";
-    case UdpEvent::Kind::Other: return "other";
-    case UdpEvent::Kind::Sent: return "sent";
-    case UdpEvent::Kind::Stray: return "stray";
+    case UdpEvent::Kind::Request:
+      return "request";
+    case UdpEvent::Kind::Ack:
+      return "ack";
+    case UdpEvent::Kind::Other:
+      return "other";
+    case UdpEvent::Kind::Sent:
+      return "sent";
+    case UdpEvent::Kind::Stray:
+      return "stray";
   }
   return "other";
 }
@@ -267,7 +283,12 @@ bool UdpPeer::start(std::string& error) {
     error = std::string("pipe: ") + std::strerror(errno);
     return false;
   }
-  thread_ = std::thread([this] { threadResult_ = serve(stopPipe_[0], -1, nullptr); });
+  try {
+    thread_ = std::thread([this] { threadResult_ = serve(stopPipe_[0], -1, nullptr); });
+  } catch (const std::system_error& e) {
+    error = std::string("thread: ") + e.what();
+    return false;
+  }
   return true;
 }
 

@@ -1,16 +1,13 @@
 // The UDP mode, with a small client in the test: answer datagrams, their
 // headers and sequence numbers, acknowledgements, drops, repeats, strays.
-#include "sim/UdpPeer.h"
-
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 
@@ -18,6 +15,7 @@
 #include "sim/ChildProcess.h"
 #include "sim/DescriptionParser.h"
 #include "sim/Requests.h"
+#include "sim/UdpPeer.h"
 #include "support/Files.h"
 #include "support/NetNamespace.h"
 #include "support/TempDir.h"
@@ -78,7 +76,9 @@ std::string requestDatagram(const std::string& npa, long shiftMs = 0) {
   return d + npa;
 }
 
-std::string ackFor(const std::string& datagram) { return std::string("\x01\x03", 2) + datagram.substr(2, 4); }
+std::string ackFor(const std::string& datagram) {
+  return std::string("\x01\x03", 2) + datagram.substr(2, 4);
+}
 
 Description described(const std::string& text) {
   Description d;

@@ -38,10 +38,13 @@ bool load(const std::string& path, Description& d) {
   return false;
 }
 
+// Seconds and ports: non-negative and at most a day.
 bool numberArg(const char* text, double& out) {
   char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end != text && *end == '\0' && out >= 0;
+  double v = std::strtod(text, &end);
+  if (end == text || *end != '\0' || !(v >= 0 && v <= 86400)) return false;
+  out = v;
+  return true;
 }
 
 int runMode(int argc, char** argv) {
@@ -54,10 +57,14 @@ int runMode(int argc, char** argv) {
   int i = 2;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0 && std::strcmp(argv[i], "--") != 0; ++i) {
     std::string opt = argv[i];
-    if (opt == "--blocking") o.blockingBackChannel = true;
-    else if (opt == "--stderr" && i + 1 < argc) stderrFile = argv[++i];
-    else if (opt == "--timeout" && i + 1 < argc && numberArg(argv[i + 1], o.timeoutSeconds)) ++i;
-    else return usage();
+    if (opt == "--blocking")
+      o.blockingBackChannel = true;
+    else if (opt == "--stderr" && i + 1 < argc)
+      stderrFile = argv[++i];
+    else if (opt == "--timeout" && i + 1 < argc && numberArg(argv[i + 1], o.timeoutSeconds))
+      ++i;
+    else
+      return usage();
   }
   if (i + 2 >= argc || std::strcmp(argv[i + 1], "--") != 0) return usage();
   Description d;
@@ -72,7 +79,9 @@ int runMode(int argc, char** argv) {
 }
 
 int stopPipe[2] = {-1, -1};
-extern "C" void onStopSignal(int) { (void)!write(stopPipe[1], "x", 1); }
+extern "C" void onStopSignal(int) {
+  (void)!write(stopPipe[1], "x", 1);
+}
 
 int udpMode(int argc, char** argv) {
   int port = kNpaUdpPort;
@@ -82,10 +91,14 @@ int udpMode(int argc, char** argv) {
   for (; i + 1 < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
     std::string opt = argv[i];
     double v = 0;
-    if (opt == "--port" && numberArg(argv[i + 1], v) && v <= 65535) port = static_cast<int>(v);
-    else if (opt == "--duration" && numberArg(argv[i + 1], duration)) continue;
-    else if (opt == "--log") logPath = argv[i + 1];
-    else return usage();
+    if (opt == "--port" && numberArg(argv[i + 1], v) && v <= 65535)
+      port = static_cast<int>(v);
+    else if (opt == "--duration" && numberArg(argv[i + 1], duration))
+      continue;
+    else if (opt == "--log")
+      logPath = argv[i + 1];
+    else
+      return usage();
   }
   if (i + 2 != argc) return usage();
   Description d;
