@@ -1,5 +1,5 @@
 // The backend mode under the real CUPS scheduler: a private cupsd runs the
-// stand-in command filter for a command job and npa-sim as the queue's
+// stand-in command filter for a command job and npa-sim as the queue's usb
 // backend; the filter must get the answers through cupsd's back channel and
 // its drain request answered through the side channel.
 #include <gtest/gtest.h>
@@ -77,7 +77,8 @@ class PrivateCupsd {
     std::error_code ec;
     fs::create_directory_symlink("/usr/lib/cups/daemon", d + "/bin/daemon", ec);
     install(FAKE_NPA_FILTER, d + "/bin/filter/fake-npa-filter");
-    install(NPA_SIM_PROGRAM, d + "/bin/backend/npasim");
+    // Installed as "usb": devcmdfilter takes the back channel only for a usb URI.
+    install(NPA_SIM_PROGRAM, d + "/bin/backend/usb");
     if (passwd* lp = getpwnam("lp")) (void)!chown((d + "/out").c_str(), lp->pw_uid, lp->pw_gid);
     testsupport::writeFile(d + "/cups-files.conf",
                            "ServerRoot " + d + "\nStateDir " + d + "/state\nCacheDir " + d +
@@ -166,9 +167,9 @@ TEST(CupsdBackend, AnswersACommandFilterThroughTheSchedulersChannels) {
       "#CUPS-COMMAND\nA5 00 07 50 E0 21 01 00 00 00\ndrain\nA5 00 03 50 01 04\neoj\n");
   PrivateCupsd cupsd(dir);
   ASSERT_TRUE(cupsd.start(why)) << why;
-  testsupport::ProcessResult r =
-      cupsd.run({"lpadmin", "-p", "sim", "-E", "-v", "npasim:" + dir.file("printer.desc"), "-P",
-                 dir.file("queue.ppd")});
+  testsupport::ProcessResult r = cupsd.run(
+      {"lpadmin", "-p", "sim", "-E", "-v",
+       "usb://VELDORA/T9?description=" + dir.file("printer.desc"), "-P", dir.file("queue.ppd")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   r = cupsd.run({"lp", "-d", "sim", dir.file("job")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
