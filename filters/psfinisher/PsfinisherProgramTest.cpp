@@ -1,0 +1,312 @@
+// psfinisher run as the print system runs it: arguments, environment,
+// standard streams and the files in its temporary folder. Every printer
+// output is checked in Ghostscript.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <map>
+#include <vector>
+
+#include "support/Files.h"
+#include "support/Ghostscript.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::fileExists;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+const std::string kUEL = "\x1b%-12345X";
+const std::string kTrailer =
+    kUEL + kUEL + "@PJL RDYMSG DISPLAY = \"\"\n@PJL EOJ\n" + "@PJL QPORTROTATE\n" + kUEL;
+const std::string kUsage =
+    "ERROR: Version = 3.9 \n\tpsfinisher job-id user title copies options [file]\n"
+    "ERROR: Printer filter did not launch.\n";
+const std::string kHoldKey = "Zq7Kx";
+
+std::string testdata(const std::string& name) {
+  return std::string(PSFINISHER_TESTDATA) + "/" + name;
+}
+
+std::string hostName() {
+  char name[HOST_NAME_MAX + 1] = {};
+  gethostname(name, sizeof name - 1);
+  return name;
+}
+
+std::string headerStart(const std::string& jobName = "", const std::string& user = "alice") {
+  return kUEL + "@PJL JOB\n@PJL COMMENT Quenby Macintosh driver\n@PJL SET STRINGCODESET = UTF8\n" +
+         "@PJL QJOBINFO USERID = \"" + user + "\" HOSTID = \"" + hostName() + "\"\n" +
+         "@PJL SET JOBNAME = \"" + jobName + "\"\n@PJL SET USERNAME = \"" + user + "\"\n";
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) {
+    text.replace(pos, from.size(), to);
+  }
+  return text;
+}
+
+void expectRenders(const std::string& printerData) {
+  std::string why;
+  EXPECT_TRUE(testsupport::rendersInGhostscript(testsupport::stripPjl(printerData), &why)) << why;
+}
+
+class PsfinisherTest : public ::testing::Test {
+ protected:
+  // Runs psfinisher with the arguments after the program name.
+  testsupport::ProcessResult run(const std::vector<std::string>& args,
+                                 const std::string& input = std::string(),
+                                 std::map<std::string, std::string> env = {}) {
+    testsupport::ProcessSpec spec;
+    spec.argv = {PSFINISHER_PATH};
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    spec.env = testsupport::filterEnv(dir_.path(), std::move(env));
+    spec.stdinData = input;
+    spec.timeoutSeconds = 30;
+    return testsupport::runProcess(spec);
+  }
+
+  std::string tmpAt() const { return "tmp at " + dir_.path() + " \n"; }
+
+  void enableTrace(int level) {
+    mkdir(dir_.file("Debug").c_str(), 0700);
+    mkdir(dir_.file("Debug/.DebugPlist").c_str(), 0700);
+    writeFile(dir_.file("Debug/.DebugPlist/qnDebug.plist"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+              "<key>Laser-Filter</key><dict><key>debugLevel</key><integer>" +
+                  std::to_string(level) +
+                  "</integer><key>moduleNumber</key><integer>1</integer>"
+                  "<key>debugFile</key><string>trace.log</string></dict></dict></plist>\n");
+  }
+
+  testsupport::TempDir dir_;
+  const std::string job_ = readFile(testdata("twopage-pstops.ps"));
+};
+
+TEST_F(PsfinisherTest, WrongArgumentCountGivesUsageOnly) {
+  for (size_t count : {0u, 4u, 7u}) {
+    std::vector<std::string> args(count, "1");
+    testsupport::ProcessResult r = run(args);
+    EXPECT_EQ(r.exitCode, 1) << count;
+    EXPECT_EQ(r.out, "") << count;
+    EXPECT_EQ(r.err, kUsage) << count;
+  }
+}
+
+TEST_F(PsfinisherTest, UnreadableJobFileFailsWithEmptyOutput) {
+  testsupport::ProcessResult r = run({"7", "alice", "t", "1", "", dir_.file("missing.ps")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, tmpAt() + "ERROR: Cannot read the print job.\n");
+}
+
+TEST_F(PsfinisherTest, WritesHeaderJobAndTrailerByteForByte) {
+  testsupport::ProcessResult r =
+      run({"7", "alice", "title", "1",
+           "PrintTo=JRConf JRHOLDKEY=" + kHoldKey + " com.apple.print.JobInfo.PMJobName=Report",
+           testdata("twopage-pstops.ps")},
+          "", {{"PPD", testdata("tarvix-t9.ppd")}});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, tmpAt() + tmpAt());
+  const std::string expected =
+      headerStart("Report") +
+      "@PJL SET HOLD = ON\n@PJL SET HOLDTYPE = PRIVATE\n@PJL SET HOLDKEY = \"" + kHoldKey +
+      "\"\n@PJL SET QDUPLICATEHELDJOBS = SAVE\n"
+      "@PJL SET QCOLORMODEL = BLACK\n@PJL SET RENDERMODE  = GRAYSCALE\n"
+      "@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
+      job_ + kTrailer;
+  EXPECT_EQ(r.out, expected);
+  expectRenders(r.out);
+  EXPECT_EQ(testsupport::gsPageCount(testsupport::stripPjl(r.out)), 2);
+}
+
+TEST_F(PsfinisherTest, ReadsStandardInputWithFiveArguments) {
+  testsupport::ProcessResult r = run({"7", "alice", "title", "1", ""}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  expectRenders(r.out);
+}
+
+TEST_F(PsfinisherTest, PpdDecidesTheGenericColourModel) {
+  writeFile(dir_.file("color.ppd"), "*PPD-Adobe: \"4.3\"\n*QNGeneric: \"Color\"\n");
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* options;
+    std::string lines;
+    std::string err;
+  } cases[] = {
+      {{{"PPD", dir_.file("color.ppd")}},
+       "QNGeneric=Mono",
+       "@PJL SET QCOLORMODEL = CMYK\n@PJL SET RENDERMODE  = COLOR\n",
+       ""},
+      {{{"PPD", testdata("tarvix-t9.ppd")}},
+       "",
+       "@PJL SET QCOLORMODEL = BLACK\n@PJL SET RENDERMODE  = GRAYSCALE\n",
+       ""},
+      {{}, "", "", ""},
+      {{}, "QNGeneric=Color", "@PJL SET QCOLORMODEL = CMYK\n@PJL SET RENDERMODE  = COLOR\n", ""},
+      {{{"PPD", dir_.file("missing.ppd")}}, "", "", "ERROR: Unable to open PPD file\n"},
+  };
+  for (auto& c : cases) {
+    testsupport::ProcessResult r = run({"7", "alice", "t", "1", c.options}, job_, c.env);
+    EXPECT_EQ(r.exitCode, 0) << c.options;
+    EXPECT_EQ(r.err, tmpAt() + tmpAt() + c.err) << c.options;
+    EXPECT_EQ(r.out,
+              headerStart() + c.lines + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer)
+        << c.options;
+  }
+  expectRenders(run({"7", "alice", "t", "1", ""}, job_, cases[0].env).out);
+}
+
+TEST_F(PsfinisherTest, LoggedRunKeepsCopiesWithoutTheHoldKey) {
+  writeFile(dir_.file("qen_log"), "");
+  enableTrace(7);
+  testsupport::ProcessResult r =
+      run({"7", "alice", "title", "1", "PrintTo=JRConf JRHOLDKEY=" + kHoldKey,
+           testdata("twopage-pstops.ps")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "INFO: Logging enabled by the user.\n");
+  EXPECT_NE(r.out.find("@PJL SET HOLDKEY = \"" + kHoldKey + "\"\n"), std::string::npos);
+  expectRenders(r.out);
+
+  EXPECT_EQ(readFile(dir_.file("qen_ps")), job_);
+  EXPECT_EQ(readFile(dir_.file("qen_ps2")), replaceAll(r.out, kHoldKey, "*****"));
+  const std::string trace = readFile(dir_.file("trace.log"));
+  EXPECT_EQ(trace.find(kHoldKey), std::string::npos);
+  EXPECT_NE(trace.find("ARGV[5] = JRHOLDKEY=***** PrintTo=JRConf\n"), std::string::npos);
+  EXPECT_NE(trace.find("\tJRHOLDKEY\t*****\n"), std::string::npos);
+  EXPECT_NE(trace.find("@PJL SET HOLDKEY = \"*****\"\n"), std::string::npos);
+  EXPECT_NE(trace.find("Filter version = 3.9"), std::string::npos);
+  for (const char* name : {"qen_ps", "qen_ps2", "trace.log"}) {
+    struct stat st;
+    ASSERT_EQ(lstat(dir_.file(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+  }
+}
+
+TEST_F(PsfinisherTest, HoldKeyWrittenInAnotherCaseIsMaskedToo) {
+  writeFile(dir_.file("qen_log"), "");
+  enableTrace(1);
+  testsupport::ProcessResult r = run({"7", "alice", "t", "1", "jrholdkey=" + kHoldKey}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(readFile(dir_.file("trace.log")).find(kHoldKey), std::string::npos);
+}
+
+TEST_F(PsfinisherTest, LinkedMarkerDoesNotSwitchCopiesOn) {
+  writeFile(dir_.file("elsewhere"), "");
+  ASSERT_EQ(symlink(dir_.file("elsewhere").c_str(), dir_.file("qen_log").c_str()), 0);
+  testsupport::ProcessResult r = run({"7", "alice", "t", "1", ""}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, tmpAt() + tmpAt());
+  EXPECT_FALSE(fileExists(dir_.file("qen_ps")));
+  EXPECT_FALSE(fileExists(dir_.file("qen_ps2")));
+}
+
+TEST_F(PsfinisherTest, PlantedLinksAtTheCopiesAreReplacedNotFollowed) {
+  writeFile(dir_.file("qen_log"), "");
+  writeFile(dir_.file("victim"), "keep", 0600);
+  ASSERT_EQ(symlink(dir_.file("victim").c_str(), dir_.file("qen_ps").c_str()), 0);
+  ASSERT_EQ(symlink(dir_.file("victim").c_str(), dir_.file("qen_ps2").c_str()), 0);
+  testsupport::ProcessResult r = run({"7", "alice", "t", "1", ""}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(readFile(dir_.file("victim")), "keep");
+  EXPECT_TRUE(testsupport::fileExists(dir_.file("qen_ps")));
+  EXPECT_EQ(readFile(dir_.file("qen_ps")), job_);
+  EXPECT_EQ(readFile(dir_.file("qen_ps2")), r.out);
+}
+
+TEST_F(PsfinisherTest, CopyThatCannotBeCreatedStillPrintsTheWholeJob) {
+  writeFile(dir_.file("qen_log"), "");
+  writeFile(dir_.file("qen_ps"), "stale copy of an earlier run", 0600);
+  mkdir(dir_.file("qen_ps2").c_str(), 0700);
+  testsupport::ProcessResult r = run({"7", "alice", "t", "1", ""}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "INFO: Logging enabled by the user.\n" +
+                       "ERROR: Cannot write outgoing print data to a log file.\n");
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_EQ(readFile(dir_.file("qen_ps")), job_);
+  expectRenders(r.out);
+}
+
+TEST_F(PsfinisherTest, ManualDuplexJobGoesThroughTheIntermediateFile) {
+  testsupport::ProcessResult r = run({"42", "alice", "t", "1", "manualduplex=True"}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_FALSE(fileExists(dir_.file("qen_manualPS42")));
+  expectRenders(r.out);
+}
+
+TEST_F(PsfinisherTest, ManualDuplexFailuresLeaveOutputEmpty) {
+  mkdir(dir_.file("qen_manualPS42").c_str(), 0700);
+  testsupport::ProcessResult r = run({"42", "alice", "t", "1", "manualduplex"}, job_);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: Unable to create necessary file.\n" +
+                       "ERROR: Fatal error in manual booklet!\n");
+
+  // A job id that is not a number never becomes part of a file name.
+  r = run({"../4", "alice", "t", "1", "manualduplex"}, job_);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: Fatal error in manual booklet!\n");
+}
+
+TEST_F(PsfinisherTest, FalseSwitchesMakeAnOrdinaryJob) {
+  writeFile(dir_.file("info"), "PAGE_COUNT=12\r\n");
+  testsupport::ProcessResult r =
+      run({"42", "alice", "t", "1",
+           "QNBookletFold=False QNBookletCoverPage=False nomanualduplex "
+           "com.apple.print.PrintSettings.PMCopies..n.=3 QNBookletPageCountFilename=" +
+               dir_.file("info")},
+          job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+}
+
+TEST_F(PsfinisherTest, BookletTakesCopiesAndPageCountsFromItsOptions) {
+  enableTrace(1);
+  writeFile(dir_.file("info"), "PAGE_COUNT=12\r\nMDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=3");
+  const std::string options =
+      "QNBookletFold=True number-up=2 com.apple.print.PrintSettings.PMCopies..n.=3 "
+      "QNBookletPageCountFilename=" +
+      dir_.file("info");
+  testsupport::ProcessResult r = run({"7", "alice", "t", "1", options}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, headerStart() + "@PJL SET COPIES = 3\n@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
+                       job_ + kTrailer);
+  expectRenders(r.out);
+  const std::string trace = readFile(dir_.file("trace.log"));
+  EXPECT_NE(trace.find("Job is Booklet"), std::string::npos);
+  EXPECT_NE(trace.find("number-up 2 pages 6 instruction page 2 blank page 3"), std::string::npos);
+
+  // Something is held: no copies line.
+  r = run({"7", "alice", "t", "1", options + " PrintTo=JRPrinter"}, job_);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+}
+
+TEST_F(PsfinisherTest, PageInfoFifoIsNotRead) {
+  enableTrace(1);
+  ASSERT_EQ(mkfifo(dir_.file("info").c_str(), 0600), 0);
+  testsupport::ProcessResult r =
+      run({"7", "alice", "t", "1",
+           "QNBookletFold number-up=2 QNBookletPageCountFilename=" + dir_.file("info")},
+          job_);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(readFile(dir_.file("trace.log")).find("number-up 2 pages 0 instruction page 1"),
+            std::string::npos);
+}
+
+TEST_F(PsfinisherTest, UserNameIsDecodedFromMacRoman) {
+  // 0x9F is u with diaeresis in MacRoman.
+  testsupport::ProcessResult r = run({"7", "J\x9Frg", "t", "1", ""}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.substr(0, headerStart("", "J\xC3\xBCrg").size()), headerStart("", "J\xC3\xBCrg"));
+}
+
+}  // namespace
