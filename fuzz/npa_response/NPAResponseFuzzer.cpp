@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string device(reinterpret_cast<const char*>(data + 2), size - 2);
 
   auto* link = new npatest::ScriptedConnection();
-  for (size_t at = 0; at < device.size(); at += piece) link->reads.push_back(device.substr(at, piece));
+  for (size_t at = 0; at < device.size(); at += piece)
+    link->reads.push_back(device.substr(at, piece));
   NPAProtocol protocol(link);
   link->setProtocol(&protocol);
   protocol.assignResponseBuilder(new NPAResp());
