@@ -1,0 +1,91 @@
+#!/bin/sh
+# renderer's booklet speed: a PDF of heavy pages (text, vector drawing and an
+# image on each) imposed as a booklet by renderer and by cups-filters'
+# pdftopdf (booklet=on), with qpdf's own selection of the same pages in
+# booklet order as the floor. Prints pages per second side by side and the
+# ratio of renderer's time to pdftopdf's; the goal is at most 0.5. Then
+# checks that renderer's output keeps the source's fonts and images.
+#
+#   bench/renderer_booklet.sh            (PAGES=200 RUNS=5 by default)
+#
+# Exits 1 when the goal is missed or the output lost a font or an image.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VELDORA_BUILD:-$root/build/release}
+pages=${PAGES:-200}
+runs=${RUNS:-5}
+pdftopdf=${PDFTOPDF:-/usr/lib/cups/filter/pdftopdf}
+goal=0.5
+
+if [ ! -x "$build/filters/renderer/renderer" ] || [ ! -x "$build/filters/renderer/testing/make_test_pdf" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target renderer make_test_pdf >/dev/null
+fi
+for tool in "$pdftopdf" qpdf pdffonts pdfimages; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+in=$work/in.pdf
+"$build/filters/renderer/testing/make_test_pdf" "$in" "$pages" --heavy
+
+# The booklet's sheet order of the source pages, padded with blanks to a
+# multiple of four; qpdf selects the printed pages in that order.
+order=$(awk -v n="$pages" 'BEGIN {
+  count = int((n + 3) / 4) * 4; half = count / 2; sep = ""
+  for (j = 0; j < count / 4; j++) {
+    l = half - 1 - 2 * j; r = half + 2 * j
+    split((l + 1) " " (r + 1) " " (r + 2) " " l, p, " ")
+    for (k = 1; k <= 4; k++) if (p[k] <= n) { printf "%s%d", sep, p[k]; sep = "," }
+  }
+}')
+
+# Best wall time of $runs runs of the command, in seconds.
+best() {
+  bestTime=
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s.%N)
+    bestTime=$(awk -v s="$start" -v e="$end" -v b="$bestTime" \
+      'BEGIN { t = e - s; if (b == "" || t < b) b = t; printf "%.4f", b }')
+    i=$((i + 1))
+  done
+  echo "$bestTime"
+}
+
+runPdftopdf() { "$pdftopdf" 1 bench bench 1 "booklet=on" "$in" >"$work/pdftopdf.pdf"; }
+
+t_renderer=$(best "$build/filters/renderer/renderer" "input=$in" "output=$work/renderer.pdf" booklet=true)
+t_pdftopdf=$(best runPdftopdf)
+t_qpdf=$(best qpdf "$in" --pages "$in" "$order" -- "$work/qpdf.pdf")
+
+awk -v n="$pages" -v r="$t_renderer" -v p="$t_pdftopdf" -v q="$t_qpdf" 'BEGIN {
+  printf "%-22s %9s %12s\n", "booklet of " n " pages", "seconds", "pages/s"
+  printf "%-22s %9.3f %12.1f\n", "renderer", r, n / r
+  printf "%-22s %9.3f %12.1f\n", "pdftopdf booklet=on", p, n / p
+  printf "%-22s %9.3f %12.1f\n", "qpdf --pages (floor)", q, n / q
+  printf "ratio renderer / pdftopdf: %.2f\n", r / p
+}'
+status=0
+if awk -v r="$t_renderer" -v p="$t_pdftopdf" -v g="$goal" 'BEGIN { exit !(r / p <= g) }'; then
+  echo "goal (at most $goal): met"
+else
+  echo "goal (at most $goal): NOT met"
+  status=1
+fi
+
+# Fonts (name, type, encoding, embedded, subset, unicode) and images (type
+# to interpolation) of the output against the source, as sorted lists.
+fonts() { pdffonts "$1" | tail -n +3 | awk '{ print $1, $2, $3, $4, $5, $6 }' | sort; }
+images() { pdfimages -list "$1" | tail -n +3 | awk '{ print $3, $4, $5, $6, $7, $8, $9, $10 }' | sort; }
+if [ "$(fonts "$in")" = "$(fonts "$work/renderer.pdf")" ] &&
+   [ "$(images "$in")" = "$(images "$work/renderer.pdf")" ]; then
+  echo "lossless: fonts and images unchanged"
+else
+  echo "lossless: fonts or images differ"
+  status=1
+fi
+exit $status

@@ -1,0 +1,10 @@
+// Whether two paths name the same file.
+#include "FileIdentity.h"
+
+#include <sys/stat.h>
+
+bool isSameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}

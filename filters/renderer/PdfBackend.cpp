@@ -1,0 +1,334 @@
+// PdfBackend on qpdf: pages of the source become form XObjects in the
+// destination; the destination is written with QPDFWriter.
+#include "PdfBackend.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <qpdf/Pl_Concatenate.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <utility>
+#include <vector>
+
+#include "Logger.h"
+
+struct PdfBackend::Impl {
+  std::unique_ptr<QPDF> source;
+  std::vector<QPDFPageObjectHelper> pages;
+  std::unique_ptr<QPDF> destination;
+  std::map<int, QPDFObjectHandle> forms;        // by source page
+  std::map<int, QPDFObjectHandle> alphaStates;  // by alpha in thousandths
+  QPDFObjectHandle pageXObjects;
+  QPDFObjectHandle pageExtGStates;
+};
+
+namespace {
+
+void logFailure(const char* what, const std::exception& e) {
+  Logger log("PdfBackend", what);
+  log.Log("%s", e.what());
+}
+
+int normalizedRotation(QPDFPageObjectHelper& page) {
+  QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
+  if (!rotate.isNumber()) return 0;
+  double value = rotate.getNumericValue();
+  if (!std::isfinite(value) || std::fabs(value) > 1.0e6) return 0;
+  long long degrees = std::llround(value) % 360;
+  if (degrees < 0) degrees += 360;
+  return degrees % 90 == 0 ? static_cast<int>(degrees) : 0;
+}
+
+QPDFObjectHandle boxOf(QPDFPageObjectHelper& page, int box) {
+  switch (box) {
+    case 0:
+      return page.getMediaBox();
+    case 1:
+      return page.getCropBox();
+    case 2:
+      return page.getBleedBox();
+    case 3:
+      return page.getTrimBox();
+    case 4:
+      return page.getArtBox();
+    default:
+      return QPDFObjectHandle::newNull();
+  }
+}
+
+bool finite(const QPDFObjectHandle::Rectangle& r) {
+  return std::isfinite(r.llx) && std::isfinite(r.lly) && std::isfinite(r.urx) &&
+         std::isfinite(r.ury);
+}
+
+// An object of the source as an object of the destination: indirect ones
+// through qpdf's foreign copy (each copied once), direct ones rebuilt.
+QPDFObjectHandle copyToDestination(QPDF& destination, QPDFObjectHandle object) {
+  if (object.isIndirect()) return destination.copyForeignObject(object);
+  if (object.isDictionary()) {
+    QPDFObjectHandle copy = QPDFObjectHandle::newDictionary();
+    for (const std::string& key : object.getKeys()) {
+      copy.replaceKey(key, copyToDestination(destination, object.getKey(key)));
+    }
+    return copy;
+  }
+  if (object.isArray()) {
+    QPDFObjectHandle copy = QPDFObjectHandle::newArray();
+    for (int i = 0; i < object.getArrayNItems(); ++i) {
+      copy.appendItem(copyToDestination(destination, object.getArrayItem(i)));
+    }
+    return copy;
+  }
+  return QPDFObjectHandle::parse(object.unparse());
+}
+
+// The bytes of a page's content for the form that draws it. One stream is
+// handed on as it is stored, still encoded, so it is neither decoded nor
+// compressed again; several are decoded and joined. A stream that cannot be
+// read ends the content there, so the page is drawn as far as it can be.
+class PageContent : public QPDFObjectHandle::StreamDataProvider {
+ public:
+  PageContent(std::vector<QPDFObjectHandle> streams, bool raw)
+      : streams_(std::move(streams)), raw_(raw) {}
+  void provideStreamData(QPDFObjGen const& /*og*/, Pipeline* pipeline) override {
+    // Each pipeStreamData finishes its pipeline; the concatenation is
+    // finished once, at the end.
+    Pl_Concatenate joined("page content", pipeline);
+    try {
+      for (QPDFObjectHandle& stream : streams_) {
+        stream.pipeStreamData(&joined, 0, raw_ ? qpdf_dl_none : qpdf_dl_generalized);
+        if (!raw_) joined.write(reinterpret_cast<const unsigned char*>("\n"), 1);
+      }
+    } catch (const std::exception& e) {
+      logFailure("PageContent", e);
+    }
+    joined.manualFinish();
+  }
+
+ private:
+  std::vector<QPDFObjectHandle> streams_;
+  bool raw_;
+};
+
+std::vector<QPDFObjectHandle> contentStreams(QPDFPageObjectHelper& page) {
+  QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+  if (contents.isStream()) return {contents};
+  std::vector<QPDFObjectHandle> streams;
+  if (contents.isArray()) {
+    for (int i = 0; i < contents.getArrayNItems(); ++i) {
+      if (contents.getArrayItem(i).isStream()) streams.push_back(contents.getArrayItem(i));
+    }
+  }
+  return streams;
+}
+
+// The page as a form XObject of the destination: unrotated, as its own
+// content, clipped to its crop box, with its resources.
+QPDFObjectHandle formForPage(QPDF& destination, QPDFPageObjectHelper& page) {
+  std::vector<QPDFObjectHandle> streams = contentStreams(page);
+  bool raw = streams.size() == 1;
+  QPDFObjectHandle filter = QPDFObjectHandle::newNull();
+  QPDFObjectHandle parms = QPDFObjectHandle::newNull();
+  if (raw) {
+    filter = copyToDestination(destination, streams[0].getDict().getKey("/Filter"));
+    parms = copyToDestination(destination, streams[0].getDict().getKey("/DecodeParms"));
+  }
+  QPDFObjectHandle form = destination.newStream();
+  QPDFObjectHandle dict = form.getDict();
+  dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+  dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+  dict.replaceKey("/BBox", copyToDestination(destination, page.getCropBox()));
+  QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+  if (!resources.isNull()) dict.replaceKey("/Resources", copyToDestination(destination, resources));
+  QPDFObjectHandle group = page.getAttribute("/Group", false);
+  if (!group.isNull()) dict.replaceKey("/Group", copyToDestination(destination, group));
+  form.replaceStreamData(std::make_shared<PageContent>(std::move(streams), raw), filter, parms);
+  return form;
+}
+
+QPDFObjectHandle rectangleArray(const PageRect& rect) {
+  return QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+      rect.xLeft, rect.yTop, rect.xLeft + rect.width, rect.yTop + rect.height));
+}
+
+}  // namespace
+
+PdfBackend::PdfBackend() : impl_(std::make_unique<Impl>()) {}
+
+PdfBackend::~PdfBackend() = default;
+
+bool PdfBackend::openSource(const std::string& path) {
+  closeSource();
+  try {
+    auto pdf = std::make_unique<QPDF>();
+    pdf->setSuppressWarnings(true);
+    pdf->processFile(path.c_str());
+    impl_->pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+    impl_->source = std::move(pdf);
+    return true;
+  } catch (const std::exception& e) {
+    logFailure("openSource", e);
+    impl_->pages.clear();
+    return false;
+  }
+}
+
+void PdfBackend::closeSource() {
+  impl_->forms.clear();
+  impl_->pages.clear();
+  impl_->source.reset();
+}
+
+bool PdfBackend::hasSource() const {
+  return impl_->source != nullptr;
+}
+
+int PdfBackend::sourcePageCount() const {
+  return static_cast<int>(impl_->pages.size());
+}
+
+bool PdfBackend::sourcePageBox(int page, int box, PageRect& rect) const {
+  rect = PageRect();
+  if (page < 1 || page > sourcePageCount()) return false;
+  try {
+    QPDFPageObjectHelper& helper = impl_->pages[static_cast<size_t>(page) - 1];
+    QPDFObjectHandle array = boxOf(helper, box);
+    if (!array.isRectangle()) return false;
+    QPDFObjectHandle::Rectangle r = array.getArrayAsRectangle();
+    if (!finite(r)) return false;
+    rect.xLeft = std::fmin(r.llx, r.urx);
+    rect.yTop = std::fmin(r.lly, r.ury);
+    rect.width = std::fabs(r.urx - r.llx);
+    rect.height = std::fabs(r.ury - r.lly);
+    if (!std::isfinite(rect.width) || !std::isfinite(rect.height)) {
+      rect = PageRect();
+      return false;
+    }
+    rect.rotation = normalizedRotation(helper);
+    return true;
+  } catch (const std::exception& e) {
+    logFailure("sourcePageBox", e);
+    rect = PageRect();
+    return false;
+  }
+}
+
+bool PdfBackend::createDestination() {
+  try {
+    auto pdf = std::make_unique<QPDF>();
+    pdf->emptyPDF();
+    impl_->destination = std::move(pdf);
+    impl_->alphaStates.clear();
+    impl_->forms.clear();
+    return true;
+  } catch (const std::exception& e) {
+    logFailure("createDestination", e);
+    return false;
+  }
+}
+
+bool PdfBackend::hasDestination() const {
+  return impl_->destination != nullptr;
+}
+
+void PdfBackend::beginPage() {
+  impl_->pageXObjects = QPDFObjectHandle::newDictionary();
+  impl_->pageExtGStates = QPDFObjectHandle::newDictionary();
+}
+
+std::string PdfBackend::sourcePageForm(int page) {
+  if (!impl_->destination || page < 1 || page > sourcePageCount()) return std::string();
+  try {
+    auto it = impl_->forms.find(page);
+    if (it == impl_->forms.end()) {
+      QPDFPageObjectHelper& helper = impl_->pages[static_cast<size_t>(page) - 1];
+      it = impl_->forms.emplace(page, formForPage(*impl_->destination, helper)).first;
+    }
+    std::string name = "Fx" + std::to_string(page);
+    impl_->pageXObjects.replaceKey("/" + name, it->second);
+    return name;
+  } catch (const std::exception& e) {
+    logFailure("sourcePageForm", e);
+    return std::string();
+  }
+}
+
+std::string PdfBackend::strokeAlphaState(float alpha) {
+  if (!impl_->destination) return std::string();
+  double clamped = std::isfinite(alpha) ? std::fmin(1.0, std::fmax(0.0, alpha)) : 1.0;
+  int key = static_cast<int>(std::lround(clamped * 1000.0));
+  auto it = impl_->alphaStates.find(key);
+  if (it == impl_->alphaStates.end()) {
+    QPDFObjectHandle state = QPDFObjectHandle::newDictionary();
+    state.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
+    state.replaceKey("/CA", QPDFObjectHandle::newReal(key / 1000.0, 3));
+    it = impl_->alphaStates.emplace(key, impl_->destination->makeIndirectObject(state)).first;
+  }
+  std::string name = "GSs" + std::to_string(key);
+  impl_->pageExtGStates.replaceKey("/" + name, it->second);
+  return name;
+}
+
+bool PdfBackend::endPage(const PageRect& mediaBox, const std::string& content) {
+  if (!impl_->destination) return false;
+  try {
+    QPDF& pdf = *impl_->destination;
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    if (!impl_->pageXObjects.getKeys().empty()) {
+      resources.replaceKey("/XObject", impl_->pageXObjects);
+    }
+    if (!impl_->pageExtGStates.getKeys().empty()) {
+      resources.replaceKey("/ExtGState", impl_->pageExtGStates);
+    }
+    QPDFObjectHandle page = QPDFObjectHandle::newDictionary();
+    page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    page.replaceKey("/MediaBox", rectangleArray(mediaBox));
+    page.replaceKey("/Resources", resources);
+    // A few operators a page: compressing them costs more than it saves.
+    QPDFObjectHandle stream = pdf.newStream(content);
+    stream.setFilterOnWrite(false);
+    page.replaceKey("/Contents", stream);
+    pdf.addPage(pdf.makeIndirectObject(page), false);
+    beginPage();
+    return true;
+  } catch (const std::exception& e) {
+    logFailure("endPage", e);
+    return false;
+  }
+}
+
+bool PdfBackend::writeDestination(int fd) {
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    return false;
+  }
+  if (!impl_->destination) {
+    fclose(file);
+    return false;
+  }
+  try {
+    QPDFWriter writer(*impl_->destination);
+    writer.setOutputFile("destination", file, false);
+    writer.write();
+  } catch (const std::exception& e) {
+    logFailure("writeDestination", e);
+    fclose(file);
+    return false;
+  }
+  return fclose(file) == 0;
+}
+
+void PdfBackend::closeDestination() {
+  impl_->forms.clear();
+  impl_->alphaStates.clear();
+  impl_->pageXObjects = QPDFObjectHandle();
+  impl_->pageExtGStates = QPDFObjectHandle();
+  impl_->destination.reset();
+}

@@ -1,0 +1,299 @@
+// RendererEngine on PDF files, through PdfBackend.
+#include "PdfRenderer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "FileIdentity.h"
+#include "Logger.h"
+#include "PdfBackend.h"
+#include "Utility.h"
+
+namespace {
+
+// The angle as the platform got it: degrees times 22/1260, in single
+// precision.
+float radiansOf(double degrees) {
+  return static_cast<float>(degrees * 22.0 / 1260.0);
+}
+
+double intensity(uint8_t component) {
+  return component == 0 ? 0.0 : 1.0;
+}
+
+int truncatedInt(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::fmax(INT_MIN, std::fmin(INT_MAX, std::trunc(value))));
+}
+
+void swapSides(PageRect& box) {
+  std::swap(box.xLeft, box.yTop);
+  std::swap(box.width, box.height);
+}
+
+}  // namespace
+
+PdfRenderer::PdfRenderer() : backend_(std::make_unique<PdfBackend>()) {
+  Utility::getCurrentOSDetails(osType_, osMajor_, osMinor_);
+}
+
+PdfRenderer::~PdfRenderer() {
+  discardDestination();
+}
+
+int PdfRenderer::engGetSourcePageCount() {
+  return sourcePageCount_;
+}
+
+PageRect PdfRenderer::engGetSourcePageSize(int page, int box) {
+  PageRect rect, crop;
+  if (!backend_->sourcePageBox(page, box, rect)) return PageRect();
+  if (backend_->sourcePageBox(page, 1, crop)) {
+    rect.xLeft -= crop.xLeft;
+    rect.yTop -= crop.yTop;
+  }
+  return rect;
+}
+
+bool PdfRenderer::firstPageMediaBox(PageRect& box) const {
+  PageRect crop;
+  if (!backend_->sourcePageBox(1, 0, box) || !backend_->sourcePageBox(1, 1, crop)) return false;
+  box.xLeft -= crop.xLeft;
+  box.yTop -= crop.yTop;
+  box.rotation = 0;
+  return box.width > 0.0 && box.height > 0.0;
+}
+
+bool PdfRenderer::engBeginRender(const std::string& source, const std::string& destination) {
+  Logger log("Renderer", "engBeginRender");
+  discardDestination();
+  if (!backend_->openSource(source)) {
+    log.Log("Exception in opening PDF.");
+    sourcePageCount_ = 0;
+    return false;
+  }
+  sourcePageCount_ = backend_->sourcePageCount();
+  PageRect first;
+  if (!firstPageMediaBox(first)) return false;
+  mediaBox_ = first;
+  if (openDestination(source, destination)) {
+    log.Log("Pdf opened. src=%s dest=%s", source.c_str(), destination.c_str());
+  }
+  return true;
+}
+
+bool PdfRenderer::openDestination(const std::string& source, const std::string& destination) {
+  Logger log("Renderer", "openDestination");
+  if (destination.empty()) return false;
+  if (isSameFile(source, destination)) {
+    log.Log("Destination is the source file; nothing is written: %s", destination.c_str());
+    return false;
+  }
+  int fd = open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (!backend_->createDestination()) {
+    close(fd);
+    unlink(destination.c_str());
+    return false;
+  }
+  destinationFd_ = fd;
+  destinationPath_ = destination;
+  return true;
+}
+
+// Drops an unfinished destination, so no partial PDF stays behind.
+void PdfRenderer::discardDestination() {
+  if (destinationFd_ >= 0) {
+    close(destinationFd_);
+    unlink(destinationPath_.c_str());
+  }
+  destinationFd_ = -1;
+  destinationPath_.clear();
+  pageOpen_ = false;
+  backend_->closeDestination();
+  backend_->closeSource();
+  sourcePageCount_ = 0;
+}
+
+void PdfRenderer::engEndRender() {
+  Logger log("Renderer", "engEndRender");
+  if (pageOpen_) engEndPage();
+  if (destinationFd_ >= 0) {
+    int fd = std::exchange(destinationFd_, -1);
+    if (!backend_->writeDestination(fd)) {
+      log.Log("Unable to write the PDF : %s", destinationPath_.c_str());
+      unlink(destinationPath_.c_str());
+    }
+  }
+  discardDestination();
+}
+
+bool PdfRenderer::canDraw() const {
+  return pageOpen_ && backend_->hasDestination();
+}
+
+bool PdfRenderer::engBeginPage(int /*page*/) {
+  PageRect box;
+  if (!backend_->hasSource() || !backend_->hasDestination() || !firstPageMediaBox(box)) {
+    return false;
+  }
+  if (pageOpen_) engEndPage();
+  mediaBox_ = pageBox_ = box;
+  rotated_ = false;
+  content_ = PdfContentStream();
+  alphaSet_ = false;
+  backend_->beginPage();
+  pageOpen_ = true;
+  return true;
+}
+
+bool PdfRenderer::engEndPage() {
+  if (!backend_->hasSource() || !backend_->hasDestination() || !pageOpen_) return false;
+  pageOpen_ = false;
+  rotated_ = false;
+  mediaBox_ = pageBox_;
+  return backend_->endPage(pageBox_, content_.finish());
+}
+
+bool PdfRenderer::engRenderPage(int page) {
+  if (!backend_->hasSource() || !backend_->hasDestination()) return false;
+  if (page <= 0) return true;
+  if (!canDraw() || page > sourcePageCount_) return false;
+  PageRect crop;
+  if (!backend_->sourcePageBox(page, 1, crop)) return false;
+  std::string form = backend_->sourcePageForm(page);
+  if (form.empty()) return false;
+  content_.saveState();
+  if (crop.xLeft != 0.0 || crop.yTop != 0.0) content_.concat(1, 0, 0, 1, -crop.xLeft, -crop.yTop);
+  content_.drawXObject(form);
+  content_.restoreState();
+  return true;
+}
+
+bool PdfRenderer::engSaveState() {
+  if (!canDraw()) return false;
+  content_.saveState();
+  return true;
+}
+
+bool PdfRenderer::engRestoreState() {
+  if (!canDraw()) return false;
+  content_.restoreState();
+  if (rotated_) {
+    swapSides(mediaBox_);
+    rotated_ = false;
+  }
+  return true;
+}
+
+void PdfRenderer::engSetCTM(const TransformationMatrix* matrix) {
+  if (!matrix || !canDraw()) return;
+  double angle = radiansOf(matrix->getRotation());
+  double c = std::cos(angle), s = std::sin(angle);
+  double factor = matrix->getScalingFactor();
+  Offset o = matrix->getOffset();
+  // Rotate, then translate, then scale: p lands at R(factor * p + offset).
+  content_.concat(factor * c, factor * s, -factor * s, factor * c, c * o.x - s * o.y,
+                  s * o.x + c * o.y);
+  if (matrix->getRotation() == 90.0 || matrix->getRotation() == 270.0) {
+    swapSides(mediaBox_);
+    rotated_ = true;
+  }
+}
+
+void PdfRenderer::engSetClipRectPath(PageRect rect) {
+  if (canDraw()) content_.clipRect(rect.xLeft, rect.yTop, rect.width, rect.height);
+}
+
+void PdfRenderer::engSetLineParam(Color color, double width) {
+  if (!canDraw()) return;
+  content_.strokeColor(intensity(color.red), intensity(color.green), intensity(color.blue));
+  content_.lineWidth(width);
+  if (color.alpha < 1.0f || alphaSet_) {
+    std::string state = backend_->strokeAlphaState(color.alpha);
+    if (!state.empty()) content_.setGraphicsState(state);
+    alphaSet_ = color.alpha < 1.0f;
+  }
+}
+
+bool PdfRenderer::engDrawLine(Offset from, Offset to) {
+  if (!canDraw()) return false;
+  content_.moveTo(from.x, from.y);
+  content_.lineTo(to.x, to.y);
+  content_.stroke();
+  return true;
+}
+
+bool PdfRenderer::engDrawLineSegments(const std::vector<Offset>& points, unsigned long count) {
+  size_t usable = std::min<size_t>(count, points.size()) / 2 * 2;
+  if (!canDraw() || usable == 0) return false;
+  for (size_t i = 0; i < usable; i += 2) {
+    content_.moveTo(points[i].x, points[i].y);
+    content_.lineTo(points[i + 1].x, points[i + 1].y);
+  }
+  content_.stroke();
+  return true;
+}
+
+void PdfRenderer::engSetTextMode(const std::string& fontName, float size, float angle,
+                                 Color color) {
+  fontName_ = fontName;
+  fontSize_ = size;
+  textAngle_ = radiansOf(angle);
+  textColor_ = color;
+}
+
+// Text is laid out with pango and placed like a source page; until that
+// layer exists the text is only traced and the page stays valid.
+void PdfRenderer::engDrawText(const std::string& text, Offset at) {
+  Logger log("Renderer", "engDrawText");
+  log.Log("Text not drawn: %s at (%f, %f), font %s %f, angle %f, alpha %f", text.c_str(), at.x,
+          at.y, fontName_.c_str(), static_cast<double>(fontSize_), static_cast<double>(textAngle_),
+          static_cast<double>(textColor_.alpha));
+}
+
+double PdfRenderer::engDrawParagraphFrame(const std::vector<ColumnText*>& /*columns*/,
+                                          TextAlignment /*direction*/, PageRect /*frame*/,
+                                          Offset /*start*/, double /*spacing*/) {
+  return 0.0;
+}
+
+double PdfRenderer::engDrawShape(PageRect frame, Offset position, PageRect shape,
+                                 const std::vector<Offset>& points, unsigned long count) {
+  std::vector<Offset> placed = points;
+  for (Offset& point : placed) {
+    point.y = point.y + frame.height - position.y - shape.height + shape.height / 10.0;
+  }
+  return engDrawLineSegments(placed, count) ? 1.0 : 0.0;
+}
+
+void PdfRenderer::drawOffset(Offset point) {
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d, %d)", truncatedInt(point.x), truncatedInt(point.y));
+  engSetTextMode("Arial", 12.0f, 0.0f, Color{255, 0, 0, 0.5f});
+  engDrawText(text, point);
+}
+
+bool PdfRenderer::getPageRect(PageRect& rect) {
+  rect.xLeft = mediaBox_.xLeft;
+  rect.yTop = mediaBox_.yTop;
+  rect.width = mediaBox_.width;
+  rect.height = mediaBox_.height;
+  return true;
+}
+
+void PdfRenderer::drawRect(PageRect rect, bool labelCorners) {
+  Offset corners[4] = {{rect.xLeft, rect.yTop},
+                       {rect.xLeft + rect.width, rect.yTop},
+                       {rect.xLeft + rect.width, rect.yTop + rect.height},
+                       {rect.xLeft, rect.yTop + rect.height}};
+  for (int i = 0; i < 4; ++i) engDrawLine(corners[i], corners[(i + 1) % 4]);
+  if (!labelCorners) return;
+  for (const Offset& corner : corners) drawOffset(corner);
+}

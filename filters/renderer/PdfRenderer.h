@@ -1,0 +1,76 @@
+// RendererEngine on PDF files: reads the source PDF and writes the
+// destination PDF, placing each source page as a form XObject under the
+// current transformation and clip.
+//
+// Every page is placed as if its crop box started at the origin, and the
+// boxes it reports are moved the same way, so the placement rules of the
+// calculators hold for boxes anywhere in PDF space.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "OSDetails.h"
+#include "PdfContentStream.h"
+#include "RendererEngine.h"
+
+class PdfBackend;
+
+class PdfRenderer : public RendererEngine {
+ public:
+  PdfRenderer();
+  ~PdfRenderer() override;
+
+  int engGetSourcePageCount() override;
+  PageRect engGetSourcePageSize(int page, int box) override;
+  bool engBeginRender(const std::string& source, const std::string& destination) override;
+  void engEndRender() override;
+  bool engBeginPage(int page) override;
+  bool engEndPage() override;
+  bool engRenderPage(int page) override;
+  bool engSaveState() override;
+  bool engRestoreState() override;
+  bool engDrawLine(Offset from, Offset to) override;
+  bool engDrawLineSegments(const std::vector<Offset>& points, unsigned long count) override;
+  void engDrawText(const std::string& text, Offset at) override;
+  void engSetTextMode(const std::string& fontName, float size, float angle, Color color) override;
+  void engSetCTM(const TransformationMatrix* matrix) override;
+  void engSetClipRectPath(PageRect rect) override;
+  void engSetLineParam(Color color, double width) override;
+  double engDrawParagraphFrame(const std::vector<ColumnText*>& columns, TextAlignment direction,
+                               PageRect frame, Offset start, double spacing) override;
+  double engDrawShape(PageRect frame, Offset position, PageRect shape,
+                      const std::vector<Offset>& points, unsigned long count) override;
+  void drawOffset(Offset point) override;
+  bool getPageRect(PageRect& rect) override;
+
+  // Strokes the four sides of rect; labels its corners when asked.
+  void drawRect(PageRect rect, bool labelCorners);
+
+ private:
+  bool canDraw() const;
+  bool openDestination(const std::string& source, const std::string& destination);
+  void discardDestination();
+  // Source page 1's media box, moved with its crop box to the origin.
+  bool firstPageMediaBox(PageRect& box) const;
+
+  int sourcePageCount_ = 0;
+  std::unique_ptr<PdfBackend> backend_;
+  PageRect mediaBox_;  // the current page box, swapped while rotated_
+  PageRect pageBox_;   // the box the current page is written with
+  bool rotated_ = false;
+  SysOSType osType_ = OS_UNKNOWN;
+  int osMajor_ = 0;
+  int osMinor_ = 0;
+
+  std::string destinationPath_;
+  int destinationFd_ = -1;
+  bool pageOpen_ = false;
+  PdfContentStream content_;
+  bool alphaSet_ = false;  // a stroke alpha other than 1 was set on the page
+
+  // Text settings of engSetTextMode, for engDrawText.
+  std::string fontName_;
+  float fontSize_ = 0.0f;
+  float textAngle_ = 0.0f;
+  Color textColor_;
+};

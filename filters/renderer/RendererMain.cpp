@@ -1,0 +1,111 @@
+// renderer's run through its two passes.
+#include "RendererMain.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BookletCTMCalculator.h"
+#include "BookletRenderCmd.h"
+#include "CTMCalculator.h"
+#include "CommandKeys.h"
+#include "CommandProcessor.h"
+#include "EndPageCmd.h"
+#include "EndRenderCmd.h"
+#include "FileIdentity.h"
+#include "IntermediateFile.h"
+#include "LogSettings.h"
+#include "Logger.h"
+#include "PrintOption.h"
+#include "StartPageCmd.h"
+#include "StartRenderCmd.h"
+
+namespace {
+
+using CommandMap = std::map<int, std::unique_ptr<Command>>;
+using Calculators = std::vector<std::unique_ptr<CTMCalculator>>;
+
+CommandMap frameCommands(RendererEngine* engine, const std::string& source,
+                         const std::string& destination) {
+  CommandMap commands;
+  commands[kStartRenderKey] = std::make_unique<StartRenderCmd>(engine, source, destination);
+  commands[kStartPageKey] = std::make_unique<StartPageCmd>(engine);
+  commands[kEndPageKey] = std::make_unique<EndPageCmd>(engine);
+  commands[kEndRenderKey] = std::make_unique<EndRenderCmd>(engine);
+  return commands;
+}
+
+void runPass(CommandMap commands) {
+  CommandProcessor processor(std::move(commands));
+  processor.process();
+}
+
+// Booklet, poster, watermark, fax cover and hole punch, each under its key.
+void runImpositionPass(PrintOption& options, const EngineFactory& createEngine,
+                       const std::string& destination, Calculators& calculators) {
+  std::unique_ptr<RendererEngine> engine = createEngine();
+  CommandMap commands = frameCommands(engine.get(), options.getSrcFile(), destination);
+  if (options.getBookletOption()) {
+    calculators.push_back(std::make_unique<BookletCTMCalculator>(&options));
+    commands[kBookletKey] =
+        std::make_unique<BookletRenderCmd>(engine.get(), &options, calculators.back().get());
+  }
+  runPass(std::move(commands));
+}
+
+void runManualDuplexPass(PrintOption& options, const EngineFactory& createEngine,
+                         const std::string& source) {
+  std::unique_ptr<RendererEngine> engine = createEngine();
+  CommandMap commands = frameCommands(engine.get(), source, options.getDestFile());
+  runPass(std::move(commands));
+}
+
+bool impositionRequested(const PrintOption& options) {
+  return options.getBookletOption() || options.getPosterOption() || options.getWatermarkOption() ||
+         options.isFaxCoverOn() || options.getHolePunchOption();
+}
+
+void runPasses(PrintOption& options, const EngineFactory& createEngine, Calculators& calculators) {
+  Logger log("Main", "runPasses");
+  bool imposition = impositionRequested(options);
+  bool manualDuplex = options.getManualDuplexOption();
+  if (!imposition && !manualDuplex) return;
+  if (isSameFile(options.getSrcFile(), options.getDestFile())) {
+    log.Log("Input and output are the same file; nothing is written: %s",
+            options.getDestFile().c_str());
+    return;
+  }
+  IntermediateFile intermediate;
+  if (imposition) {
+    std::string destination = options.getDestFile();
+    if (manualDuplex) {
+      if (!intermediate.create(destination)) {
+        log.Log("Unable to create the intermediate file for : %s", destination.c_str());
+        return;
+      }
+      destination = intermediate.path();
+    }
+    runImpositionPass(options, createEngine, destination, calculators);
+  }
+  if (manualDuplex) {
+    std::string source = imposition ? intermediate.path() : options.getSrcFile();
+    runManualDuplexPass(options, createEngine, source);
+    std::string path = intermediate.path();
+    if (!intermediate.remove()) log.Log("Unable to delete the file : %s", path.c_str());
+  }
+}
+
+}  // namespace
+
+int rendererMain(int argc, const char** argv, const EngineFactory& createEngine) {
+  LogSettings::initialize(true, "renderer.log", "");
+  Logger log("Main", "Main");
+  auto options = std::make_unique<PrintOption>(argc, argv);
+  Calculators calculators;
+  runPasses(*options, createEngine, calculators);
+  calculators.clear();
+  options.reset();
+  log.LogReturn();
+  LogSettings::deleteInstatnce();
+  return 0;
+}

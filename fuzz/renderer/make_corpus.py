@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of fuzz_renderer: arguments, a NUL, a small PDF."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def pdf(pages):
+    """A PDF with one page per entry; each entry adds keys to its page."""
+    objs = ["<< /Type /Catalog /Pages 2 0 R >>"]
+    kids = " ".join(f"{3 + 2 * i} 0 R" for i in range(len(pages)))
+    objs.append(f"<< /Type /Pages /Kids [{kids}] /Count {len(pages)} >>")
+    content = "1 0 0 rg 10 10 50 50 re f 0 0 1 RG 0 0 m 200 200 l S"
+    for i, extra in enumerate(pages):
+        objs.append(f"<< /Type /Page /Parent 2 0 R {extra} /Contents {4 + 2 * i} 0 R "
+                    "/Resources << >> >>")
+        objs.append(f"<< /Length {len(content)} >>\nstream\n{content}\nendstream")
+    out = "%PDF-1.4\n"
+    offsets = []
+    for number, body in enumerate(objs, 1):
+        offsets.append(len(out))
+        out += f"{number} 0 obj\n{body}\nendobj\n"
+    xref = len(out)
+    out += f"xref\n0 {len(objs) + 1}\n0000000000 65535 f \n"
+    out += "".join("%010d 00000 n \n" % off for off in offsets)
+    out += f"trailer\n<< /Size {len(objs) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n"
+    return out.encode()
+
+
+SEEDS = {
+    "booklet-rtl-covers": (
+        b"booklet=true\nrtl=1\ncover=nnyy\nsignature=1\n",
+        pdf(["/MediaBox [0 0 300 400]", "/MediaBox [0 0 400 300]",
+             "/MediaBox [0 0 300 400] /Rotate 90"])),
+    "booklet-duplex-offset-boxes": (
+        b"booklet=true\nlandscape-orientation=270\nmanualduplex=true\n",
+        pdf(["/MediaBox [100 100 400 500] /CropBox [120 120 380 480]",
+             "/MediaBox [-50 -50 250 350] /Rotate 270"])),
+    "poster-huge-values": (
+        b"poster=true\nnumber-up=99999\noverlap=1e999\nposter-size=2147483647\n"
+        b"signature=-5\nbooklet=True\n",
+        b"%PDF-1.4\nnot really\n"),
+    "watermark-empty-pdf": (
+        b"watermark=true\nfaxcover=1\nfrom=x\n",
+        b"%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+        b"2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
+        b"trailer << /Root 1 0 R >>\n%%EOF\n"),
+}
+
+for name, (args, body) in SEEDS.items():
+    with open(os.path.join(HERE, "corpus", name), "wb") as seed:
+        seed.write(args + b"\0" + body)
