@@ -1,9 +1,8 @@
 // The libplist reader: every value kind of an XML property list arrives as
 // its PlistObject, and files that are no property list give null.
-#include "plist/LibplistReader.h"
-
 #include <gtest/gtest.h>
 
+#include "plist/LibplistReader.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 

@@ -98,7 +98,9 @@ int64_t PlistObject::integerValue() const {
   return static_cast<int64_t>(real_);
 }
 
-double PlistObject::realValue() const { return kind_ == Kind::Integer ? static_cast<double>(int_) : real_; }
+double PlistObject::realValue() const {
+  return kind_ == Kind::Integer ? static_cast<double>(int_) : real_;
+}
 
 std::unique_ptr<PlistObject> PlistObject::clone() const {
   std::unique_ptr<PlistObject> o(new PlistObject(kind_));

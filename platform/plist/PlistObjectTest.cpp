@@ -1,10 +1,9 @@
 // Property-list values: copies are deep, and the fake reader answers copies
 // of what a test prepared.
-#include "plist/PlistObject.h"
-
 #include <gtest/gtest.h>
 
 #include "plist/FakePlistReader.h"
+#include "plist/PlistObject.h"
 
 namespace platform {
 namespace plist {
