@@ -1,0 +1,23 @@
+// Line rules for the output of the platform filters: their N-up placement,
+// borders and showpage redefinitions are taken out where psjobfilter lays
+// the pages out itself. Each rule acts on the current line and the line
+// state; "drop" clears bWriteLine.
+#pragma once
+#include <cups/cups.h>
+
+#include "psjobfilter/JobValues.h"
+#include "psjobfilter/LineState.h"
+#include "psjobfilter/LineText.h"
+
+// The showpage and title rules (every line).
+void vSupportedMainShowpageAndTitle(const stLine& line, const stJobValues& job, stLineState* state);
+// pictwpstops output with the N-up layout (type 5).
+void vSupportedMainNupAndRotate180Pictwpstops(stLine* line, char* scratch, int numOptions,
+                                              cups_option_t* options, const stJobValues& job,
+                                              stLineState* state);
+// cgpdftops output (type 1).
+void vSupportedMainNupAndRotate180Cgpdftops(stLine* line, char* scratch, int numOptions,
+                                            cups_option_t* options, const stJobValues& job,
+                                            stLineState* state);
+// The border rectangle moved inward (10.5.0 and later, border on).
+void vSupportedMainBorderInset(stLine* line, const stJobValues& job, stLineState* state);
