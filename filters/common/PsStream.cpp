@@ -46,21 +46,6 @@ void PsStream::unget() {
   --offset_;
 }
 
-const char* PsStream::peek(size_t* available) {
-  if (pos_ == end_ && !refill()) {
-    *available = 0;
-    return nullptr;
-  }
-  *available = end_ - pos_;
-  return reinterpret_cast<const char*>(buf_ + pos_);
-}
-
-void PsStream::consume(size_t count) {
-  size_t n = count < end_ - pos_ ? count : end_ - pos_;
-  pos_ += n;
-  offset_ += static_cast<int64_t>(n);
-}
-
 bool PsStream::seek(int64_t offset) {
   if (offset < 0 || lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
   pos_ = end_ = kKeep;

@@ -23,8 +23,19 @@ class PsStream {
   void unget();
   // Bytes ready without a read of the fd (after refilling an empty buffer).
   // Null with 0 at the end of input.
-  const char* peek(size_t* available);
-  void consume(size_t count);
+  const char* peek(size_t* available) {
+    if (pos_ == end_ && !refill()) {
+      *available = 0;
+      return nullptr;
+    }
+    *available = end_ - pos_;
+    return reinterpret_cast<const char*>(buf_ + pos_);
+  }
+  void consume(size_t count) {
+    size_t n = count < end_ - pos_ ? count : end_ - pos_;
+    pos_ += n;
+    offset_ += static_cast<int64_t>(n);
+  }
 
   // Offset of the next byte from the start of the fd's file as it was when
   // the stream was made (or the last seek).

@@ -28,7 +28,7 @@ bool PsWriter::writeAll(const char* data, size_t length) {
   return !failed_;
 }
 
-void PsWriter::write(const void* data, size_t length) {
+void PsWriter::writeSlow(const void* data, size_t length) {
   if (failed_ || length == 0) return;
   const char* p = static_cast<const char*>(data);
   if (used_ + length > kBlock) {

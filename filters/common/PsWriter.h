@@ -3,6 +3,7 @@
 // filter can report the job as lost instead of ending it cut short.
 #pragma once
 #include <cstddef>
+#include <cstring>
 
 class PsWriter {
  public:
@@ -12,7 +13,15 @@ class PsWriter {
   PsWriter(const PsWriter&) = delete;
   PsWriter& operator=(const PsWriter&) = delete;
 
-  void write(const void* data, size_t length);
+  void write(const void* data, size_t length) {
+    if (length == 0) return;
+    if (used_ + length <= kBlock && !failed_) {
+      std::memcpy(buf_ + used_, data, length);
+      used_ += length;
+    } else {
+      writeSlow(data, length);
+    }
+  }
   // A NUL-terminated text.
   void puts(const char* text);
   // Hands everything buffered to the fd; false once any write failed.
@@ -25,6 +34,7 @@ class PsWriter {
   static constexpr size_t kBlock = 128 * 1024;
 
   bool writeAll(const char* data, size_t length);
+  void writeSlow(const void* data, size_t length);
 
   int fd_;
   bool ownsFd_;

@@ -11,3 +11,14 @@
 // read on return; the text is NUL-terminated. Answers buffer, or null when
 // nothing was read because the input has ended.
 char* psgets(char* buffer, size_t* inOutLength, PsStream* stream);
+
+// Up to four bytes whose presence in a line the caller wants to know; a
+// filter that tests every line for many texts rules most of them out by
+// these at once. found gets bit i when bytes[i] occurs in the line read.
+struct PsLineMarks {
+  char bytes[4];
+  unsigned char found;
+};
+
+// psgets that also fills marks->found, in the same pass over the bytes.
+char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* marks);

@@ -146,3 +146,35 @@ TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks of each line read with {'%', '@', ESC, '_'}.
+std::vector<int> marksOf(const std::string& bytes, size_t capacity) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), bytes);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  std::vector<char> buf(capacity);
+  PsLineMarks marks{{'%', '@', '\x1b', '_'}, 0};
+  std::vector<int> found;
+  for (;;) {
+    size_t len = capacity;
+    if (!psgets(buf.data(), &len, &stream, &marks)) break;
+    found.push_back(marks.found);
+  }
+  return found;
+}
+
+TEST(Psgets, ReportsTheMarkedBytesOfEachLineOnly) {
+  // Short lines (the marks of the next line sit in the same 16 bytes),
+  // lines longer than 16 bytes, a mark in the last bytes, a long line in
+  // pieces, and bytes after a lone CR.
+  EXPECT_EQ(marksOf("a\n%b\n@\n\x1b_\n", 4096), (std::vector<int>{0, 1, 2, 12}));
+  EXPECT_EQ(marksOf(std::string(40, 'x') + "%\n" + std::string(40, 'y') + "\n", 4096),
+            (std::vector<int>{1, 0}));
+  EXPECT_EQ(marksOf(std::string(20, 'x') + "\r@\n", 4096), (std::vector<int>{0, 2}));
+  EXPECT_EQ(marksOf(std::string(5000, 'x') + "_\n", 4096), (std::vector<int>{0, 8}));
+  EXPECT_EQ(marksOf("%%Page: 1 1\r\nshowpage\r\n", 4096), (std::vector<int>{1, 0}));
+}
+
+}  // namespace

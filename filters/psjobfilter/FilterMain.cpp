@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/ByteSearch.h"
 #include "common/JobOptions.h"
 #include "common/PsStream.h"
 #include "common/Psgets.h"
@@ -78,15 +79,16 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
   std::memset(featureKeyword, 0, sizeof featureKeyword);
   stLineState state;
   vInitLineState(&state);
+  PsLineMarks marks = stLineMarkBytes();
   for (;;) {
     size_t length = sizeof line;
-    if (!psgets(line, &length, r.input.get())) break;
+    if (!psgets(line, &length, r.input.get(), &marks)) break;
     if (state.bInBinary) {
       vWrappedFwrite(line, 1, length, gpStdout, job.spooling);
-      if (memmem(line, length, "%%EndBinary", 11)) state.bInBinary = false;
+      if (bContainsBytes(line, length, "%%EndBinary", 11)) state.bInBinary = false;
     } else {
       state.bWriteLine = true;
-      stLine current{line, length, sizeof line};
+      stLine current{line, length, sizeof line, marks.found};
       vSupportedMainNotBinaryMode(&current, scratch, featureKeyword, argv, r.numOptions, r.options,
                                   job, &state);
     }

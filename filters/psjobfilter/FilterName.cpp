@@ -1,8 +1,7 @@
 // Recognition of the platform filter that made the job.
 #include "psjobfilter/FilterName.h"
 
-#include <cstring>
-
+#include "common/ByteSearch.h"
 #include "psjobfilter/FilterGlobals.h"
 
 const stFilterNameEntry stFilterName[] = {
@@ -12,7 +11,7 @@ const stFilterNameEntry stFilterName[] = {
 
 bool bSupportedMainSetFilterName(const stLine& line) {
   for (const stFilterNameEntry* e = stFilterName; e->length >= 1; ++e) {
-    if (memmem(line.text, line.length, e->name, static_cast<size_t>(e->length))) {
+    if (bContainsBytes(line.text, line.length, e->name, static_cast<size_t>(e->length))) {
       gFilterType = e->type;
       return true;
     }

@@ -24,7 +24,7 @@ TEST(bSupportedMainSetFilterName, FindsTheFirstTableNameInTheLine) {
   for (auto& c : cases) {
     gFilterType = 0;
     std::string text = c.line;
-    stLine line{&text[0], text.size(), text.size() + 1};
+    stLine line = stMakeLine(&text[0], text.size(), text.size() + 1);
     EXPECT_EQ(bSupportedMainSetFilterName(line), c.found) << c.line;
     EXPECT_EQ(gFilterType, c.type) << c.line;
   }

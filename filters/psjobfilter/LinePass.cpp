@@ -48,8 +48,7 @@ bool trackJobEnd(const Pass& p) {
 
 void wrapJob(const Pass& p) {
   stLineState* st = p.st;
-  bool uel = bLineHas(*p.line, kUEL);
-  if (!st->bStarted && !st->bJobOpened && !uel && p.job.tablesLoaded) {
+  if (!st->bStarted && !st->bJobOpened && p.job.tablesLoaded && !bLineHas(*p.line, kUEL)) {
     vDebugMessage("[Filter] - Detect 1st line with Jaguar \n");
     p.write(kUEL);
     p.write("@PJL JOB\n");
@@ -59,14 +58,14 @@ void wrapJob(const Pass& p) {
     st->bHeaderWritten = st->bJobOpened = true;
   }
   st->bStarted = true;
-  if (!st->bHeaderWritten && bLineHas(*p.line, kEnterPostScript) && p.job.tablesLoaded) {
+  if (!st->bHeaderWritten && p.job.tablesLoaded && bLineHas(*p.line, kEnterPostScript)) {
     p.writeHeader();
     st->bHeaderWritten = true;
   }
   // The job's own JOB command is replaced by a bare one; its name and other
   // settings come from the header.
   if (!st->bJobNameSeen && bLineHas(*p.line, "@PJL JOB NAME")) {
-    if (uel) {
+    if (bLineHas(*p.line, kUEL)) {
       p.write(kUEL);
       p.write("@PJL JOB\n");
     }
@@ -159,11 +158,30 @@ void insertAfterLine(const Pass& p) {
   if (bLineHas(*p.line, "%%BeginBinary")) st->bInBinary = true;
 }
 
+// True for a line that every step would only copy: page content, which is
+// most of a job. Every text the steps look for holds a marked byte, except
+// where a step acts without looking at the text (the first line of a
+// wrapped job, the lines of a feature block being replaced, the Ctrl-D
+// after "%%EOF") or matches unmarked texts (the creators' fix-ups, the
+// border inset, the booklet's showpage rules). A step added for unmarked
+// texts must be excluded here too.
+bool onlyCopied(const stLine& line, const stJobValues& job, const stLineState& st) {
+  if (line.marks != 0 || !st.bStarted || st.bInFeature || !st.bWriteLine) return false;
+  if (eofFlag && line.length == 1) return false;
+  if (gFilterType == 1 || gFilterType == 5) return false;
+  if (job.borderType != 0) return false;
+  return true;
+}
+
 }  // namespace
 
 void vSupportedMainNotBinaryMode(stLine* line, char* scratch, char* featureKeyword, char** argv,
                                  int numOptions, cups_option_t* options, const stJobValues& job,
                                  stLineState* state) {
+  if (onlyCopied(*line, job, *state)) {
+    vWrappedFwrite(line->text, 1, line->length, gpStdout, job.spooling);
+    return;
+  }
   const Pass p{line, scratch, featureKeyword, argv, numOptions, options, job, state};
   if (!job.below1050 && !trackJobEnd(p)) return;
   wrapJob(p);
