@@ -121,6 +121,24 @@ TEST(FilterMain, SpoolThatCannotBeMadeExitsOne) {
   EXPECT_EQ(p.out, "");
 }
 
+TEST(FilterMain, SpoolThatFillsItsFolderExitsOne) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root for a small private tmpfs";
+  FilterJob job;
+  testsupport::writeFile(job.dir().file("job.ps"), readFixture("ps2write/three-pages.ps"));
+  // $TMPDIR on a 64 KiB tmpfs of a mount namespace of the test's own.
+  std::string command = "mount -t tmpfs -o size=64k none '" + job.tmpDir() + "' && exec";
+  for (const std::string& a : job.driverArgs(JobSetup().opts("VDDuplex=BookletL"))) {
+    command += " '" + a + "'";
+  }
+  command += " '" + job.dir().file("job.ps") + "'";
+  testsupport::ProcessSpec spec;
+  spec.argv = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", command};
+  spec.env = testsupport::filterEnv(job.tmpDir(), {{"PPD", psjobtest::fixture("M7.ppd")}});
+  testsupport::ProcessResult p = testsupport::runProcess(spec);
+  EXPECT_EQ(p.exitCode, 1) << p.err;
+  EXPECT_EQ(p.out, "");
+}
+
 TEST(FilterMain, SpooledJobLeavesNoSpoolFiles) {
   FilterJob job;
   std::string input = readFixture("creators/cgpdftops.ps");

@@ -1,0 +1,105 @@
+// psjobfilter run by a private cupsd for a queue of the colour-series PPD:
+// the scheduler puts CUPS's pstops in front of it, hands it the job options
+// and PPD, and writes its output to the queue's file device.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "support/Files.h"
+#include "support/Ghostscript.h"
+#include "support/NetNamespace.h"
+#include "support/PrivateCupsd.h"
+
+namespace {
+
+using testsupport::PrivateCupsd;
+
+const std::string kUel = "\x1b%-12345X";
+
+std::string fixture(const std::string& relative) {
+  return std::string(PSJOBFILTER_TESTDATA) + "/" + relative;
+}
+
+class PsjobfilterUnderCupsd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!testsupport::enterPrivateNetNamespace(&why)) GTEST_SKIP() << why;
+    // The filter is the test driver, its installation paths in the
+    // scheduler's folder.
+    cupsd_.addFile("bin/psjobfilter_testdriver", testsupport::readFile(PSJOBFILTER_TESTDRIVER));
+    cupsd_.addFile("bin/filter/psjobfilter",
+                   "#!/bin/sh\nexec " + cupsd_.path("bin/psjobfilter_testdriver") +
+                       " --system-version-plist " + cupsd_.path("SystemVersion.plist") +
+                       " --model-dir-format " + cupsd_.path("model/%@") + " -- \"$0\" \"$@\"\n");
+  }
+
+  void startWithQueue() {
+    std::string why;
+    ASSERT_TRUE(cupsd_.start(&why)) << why;
+    ASSERT_TRUE(cupsd_.addQueue("m7", fixture("M7.ppd"), &why)) << why;
+  }
+
+  // Prints the job and answers what reached the device.
+  std::string print(const std::string& file, const std::string& options = "") {
+    int job = cupsd_.submit("m7", file, options);
+    EXPECT_GT(job, 0);
+    EXPECT_TRUE(cupsd_.waitIdle("m7", 60)) << cupsd_.errorLog();
+    std::string log = cupsd_.errorLog();
+    std::string tag = "[Job " + std::to_string(job) + "] ";
+    EXPECT_NE(log.find(tag + "Job completed."), std::string::npos) << log;
+    EXPECT_NE(log.find("/bin/filter/psjobfilter) exited with no errors."), std::string::npos)
+        << log;
+    return cupsd_.output("m7");
+  }
+
+  static void expectPrintable(const std::string& out, int pages) {
+    std::string ps = testsupport::stripPjl(out);
+    std::string why;
+    EXPECT_TRUE(testsupport::rendersInGhostscript(ps, &why)) << why;
+    EXPECT_EQ(testsupport::gsPageCount(ps), pages);
+    // The held page setup is gone (the job has no "cg_md begin" line), the
+    // pstops feature code stays, and the final Ctrl-D is dropped.
+    EXPECT_EQ(ps.find("%%BeginPageSetup"), std::string::npos);
+    EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4\n"), std::string::npos);
+    EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n");
+  }
+
+  PrivateCupsd cupsd_;
+};
+
+TEST_F(PsjobfilterUnderCupsd, PrintsAPostScriptJobWithoutPjl) {
+  startWithQueue();
+  std::string out = print(fixture("src/three-pages.ps"));
+  EXPECT_EQ(out.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  expectPrintable(out, 3);
+}
+
+TEST_F(PsjobfilterUnderCupsd, WrapsTheJobInPjlWithTheModelsCustomisationFile) {
+  mkdir(cupsd_.path("model").c_str(), 0755);
+  mkdir(cupsd_.path("model/M7").c_str(), 0755);
+  mkdir(cupsd_.path("model/M7/Plist").c_str(), 0755);
+  cupsd_.addFile("model/M7/Plist/FilterCustomize.plist",
+                 testsupport::readFile(fixture("model/M7/Plist/FilterCustomize.plist")), 0644);
+  startWithQueue();
+  std::string out = print(fixture("src/three-pages.ps"));
+  EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS-Adobe-3.0\n", 0),
+            0u);
+  std::string end = kUel + "@PJL EOJ\n" + kUel + "\n";
+  ASSERT_GT(out.size(), end.size());
+  EXPECT_EQ(out.substr(out.size() - end.size()), end);
+  expectPrintable(out, 3);
+}
+
+TEST_F(PsjobfilterUnderCupsd, SpooledJobPrintsWholeAndLeavesNoSpoolFile) {
+  startWithQueue();
+  std::string plain = print(fixture("src/three-pages.ps"));
+  std::string spooled = print(fixture("src/three-pages.ps"), "VDDuplex=BookletL");
+  expectPrintable(spooled, 3);
+  EXPECT_EQ(spooled, plain);
+  EXPECT_EQ(
+      system(("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()), 0);
+}
+
+}  // namespace
