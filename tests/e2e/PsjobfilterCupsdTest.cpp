@@ -27,10 +27,13 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     std::string why;
     if (!testsupport::enterPrivateNetNamespace(&why)) GTEST_SKIP() << why;
     // The filter is the test driver, its installation paths in the
-    // scheduler's folder.
+    // scheduler's folder (and libcups's own leak not counted against it
+    // in the sanitizer build).
     cupsd_.addFile("bin/psjobfilter_testdriver", testsupport::readFile(PSJOBFILTER_TESTDRIVER));
+    cupsd_.addFile("lsan.supp", testsupport::readFile(LSAN_SUPPRESSIONS), 0644);
     cupsd_.addFile("bin/filter/psjobfilter",
-                   "#!/bin/sh\nexec " + cupsd_.path("bin/psjobfilter_testdriver") +
+                   "#!/bin/sh\nLSAN_OPTIONS=suppressions=" + cupsd_.path("lsan.supp") +
+                       "\nexport LSAN_OPTIONS\nexec " + cupsd_.path("bin/psjobfilter_testdriver") +
                        " --system-version-plist " + cupsd_.path("SystemVersion.plist") +
                        " --model-dir-format " + cupsd_.path("model/%@") + " -- \"$0\" \"$@\"\n");
   }
@@ -41,12 +44,28 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     ASSERT_TRUE(cupsd_.addQueue("m7", fixture("M7.ppd"), &why)) << why;
   }
 
+  // The scheduler's log lines about jobs, for failure messages.
+  std::string jobLog() const {
+    std::string log = cupsd_.errorLog(), out;
+    size_t start = 0;
+    while (start < log.size()) {
+      size_t end = log.find('\n', start);
+      end = end == std::string::npos ? log.size() : end + 1;
+      if (log.find("[Job ", start) < end) {
+        out.append(log, start, end - start);
+      }
+      start = end;
+    }
+    return out;
+  }
+
   // Prints the job and answers what reached the device.
   std::string print(const std::string& file, const std::string& options = "") {
     int job = cupsd_.submit("m7", file, options);
     EXPECT_GT(job, 0);
-    EXPECT_TRUE(cupsd_.waitIdle("m7", 60)) << cupsd_.errorLog();
-    std::string log = cupsd_.errorLog();
+    if (job <= 0) return std::string();
+    EXPECT_TRUE(cupsd_.waitIdle("m7", 60)) << jobLog();
+    std::string log = jobLog();
     std::string tag = "[Job " + std::to_string(job) + "] ";
     EXPECT_NE(log.find(tag + "Job completed."), std::string::npos) << log;
     EXPECT_NE(log.find("/bin/filter/psjobfilter) exited with no errors."), std::string::npos)
@@ -63,14 +82,14 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     // pstops feature code stays, and the final Ctrl-D is dropped.
     EXPECT_EQ(ps.find("%%BeginPageSetup"), std::string::npos);
     EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4\n"), std::string::npos);
-    EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n");
+    EXPECT_EQ(ps.size() < 6 ? ps : ps.substr(ps.size() - 6), "%%EOF\n");
   }
 
   PrivateCupsd cupsd_;
 };
 
 TEST_F(PsjobfilterUnderCupsd, PrintsAPostScriptJobWithoutPjl) {
-  startWithQueue();
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
   std::string out = print(fixture("src/three-pages.ps"));
   EXPECT_EQ(out.rfind("%!PS-Adobe-3.0\n", 0), 0u);
   expectPrintable(out, 3);
@@ -82,7 +101,7 @@ TEST_F(PsjobfilterUnderCupsd, WrapsTheJobInPjlWithTheModelsCustomisationFile) {
   mkdir(cupsd_.path("model/M7/Plist").c_str(), 0755);
   cupsd_.addFile("model/M7/Plist/FilterCustomize.plist",
                  testsupport::readFile(fixture("model/M7/Plist/FilterCustomize.plist")), 0644);
-  startWithQueue();
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
   std::string out = print(fixture("src/three-pages.ps"));
   EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS-Adobe-3.0\n", 0),
             0u);
@@ -93,7 +112,7 @@ TEST_F(PsjobfilterUnderCupsd, WrapsTheJobInPjlWithTheModelsCustomisationFile) {
 }
 
 TEST_F(PsjobfilterUnderCupsd, SpooledJobPrintsWholeAndLeavesNoSpoolFile) {
-  startWithQueue();
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
   std::string plain = print(fixture("src/three-pages.ps"));
   std::string spooled = print(fixture("src/three-pages.ps"), "VDDuplex=BookletL");
   expectPrintable(spooled, 3);

@@ -63,7 +63,7 @@ PrivateCupsd::PrivateCupsd(int port) : port_(port) {
             0644);
   writeFile(d + "/cupsd.conf",
             "Listen 127.0.0.1:" + std::to_string(port_) +
-                "\nLogLevel debug\nDefaultPolicy test\n<Policy test>\n<Limit All>\n"
+                "\nLogLevel debug\nMaxLogSize 0\nDefaultPolicy test\n<Policy test>\n<Limit All>\n"
                 "Order Allow,Deny\nAllow from 127.0.0.1\n</Limit>\n</Policy>\n<Location />\n"
                 "Order Allow,Deny\nAllow from 127.0.0.1\n</Location>\n",
             0644);
@@ -148,6 +148,11 @@ bool PrivateCupsd::waitIdle(const std::string& queue, double seconds) {
     int status = -1;
     std::string out = run({"/usr/bin/lpstat", "-o", queue}, &status);
     if (status == 0 && out.empty()) return true;
+    // A failed filter stops the queue (error policy stop-printer): the job
+    // would wait for ever.
+    if (run({"/usr/bin/lpstat", "-p", queue}, nullptr).find("disabled") != std::string::npos) {
+      return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return false;

@@ -29,7 +29,8 @@ class PrivateCupsd {
   bool addQueue(const std::string& queue, const std::string& ppd, std::string* why);
   // Submits a file with "-o" options; the job id, or -1.
   int submit(const std::string& queue, const std::string& file, const std::string& options);
-  // Waits until the queue holds no unfinished job; false after the time-out.
+  // Waits until the queue holds no unfinished job; false after the time-out
+  // or when a failed job stopped the queue.
   bool waitIdle(const std::string& queue, double seconds);
   // What the queue's device received.
   std::string output(const std::string& queue) const;
