@@ -61,6 +61,8 @@ TEST(FilterMain, ReadsTheJobFromStandardInputWithSixArguments) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, kJobOut);
   EXPECT_EQ(r.err, "");
+  std::string why;
+  EXPECT_TRUE(psjobtest::renders(r.out, &why)) << why;
 }
 
 TEST(FilterMain, PassesAPstopsJobAsAFileArgument) {
@@ -147,6 +149,8 @@ TEST(FilterMain, SpooledJobLeavesNoSpoolFiles) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, input);
   EXPECT_TRUE(job.tempFiles().empty());
+  std::string why;
+  EXPECT_TRUE(psjobtest::renders(r.out, &why)) << why;
 }
 
 TEST(FilterMain, CancelledSpooledJobRemovesItsSpoolFiles) {
