@@ -1,12 +1,16 @@
-// Builders of the GetResponse messages that the codec and parser tests
-// feed in: BER elements put together from their parts.
+// What the codec and parser tests feed in: GetResponse messages put
+// together from their BER elements, and walked tables as the walk hands
+// them to the parser.
 #pragma once
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Data.h"
 #include "SNMPDataPacket.h"
+#include "SNMPWalkRows.h"
 
 namespace snmptest {
 
@@ -60,6 +64,34 @@ inline Data dataOf(const Bytes& bytes) {
 
 inline Bytes bytesOf(const Data& data) {
   return data.get() ? Bytes(data.get(), data.get() + data.size()) : Bytes();
+}
+
+// Row index -> values by position.
+using Rows = std::map<int, std::vector<std::string>>;
+
+// The walk of a table whose entry OID is entry: column by column, as GetNext
+// delivers it, position 1 being column firstColumn; instance is the index
+// between the column and the row ("1." for printer device 1, "" for none).
+inline Data walked(const std::string& entry, int firstColumn, const Rows& rows,
+                   const std::string& instance = "1.") {
+  size_t columns = 0;
+  for (const auto& row : rows) columns = std::max(columns, row.second.size());
+  std::string text;
+  for (size_t position = 1; position <= columns; ++position)
+    for (const auto& row : rows)
+      if (position <= row.second.size())
+        text += makeSNMPWalkRow(entry + "." + std::to_string(firstColumn + position - 1) + "." +
+                                    instance + std::to_string(row.first),
+                                row.second[position - 1]);
+  return Data(text);
+}
+
+// One column walked under its base OID: values of rows 1, 2, ...
+inline Data walkedColumn(const std::string& base, const std::vector<std::string>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i)
+    text += makeSNMPWalkRow(base + "." + std::to_string(i + 1), values[i]);
+  return Data(text);
 }
 
 }  // namespace snmptest
