@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "SNMPWalkParserBase.h"
 #include "SNMPWalkRows.h"
@@ -84,6 +85,23 @@ TEST(SNMPWalkRows, OneObjectIsOneLineWhateverItsValue) {
   EXPECT_EQ(oid, ".1.3.6");
   EXPECT_EQ(value, "x=y");
   EXPECT_FALSE(splitSNMPWalkRow("no equals", oid, value));
+}
+
+TEST(SNMPWalkRows, OidsOrderBySubIdentifierNumbers) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {".1.3.6.1.2.1.43.11.1.1.9.1.1", ".1.3.6.1.2.1.43.11.1.1.9.1.2", -1},
+      {".1.3.6.1.2.1.43.11.1.1.9.1.2", ".1.3.6.1.2.1.43.11.1.1.9.1.10", -1},
+      {".1.3.6.1.2.1.43.11.1", ".1.3.6.1.2.1.43.11.1.1.2.1.1", -1},
+      {".1.3.6.1.2.1.43.12.1", ".1.3.6.1.2.1.43.11.1.1.2.1.1", 1},
+      {".1.3.6.1.4.1.32473.1.6.3.1", "1.3.6.1.4.1.32473.1.6.3.1", 0},
+      {".1.3.6.4294967295", ".1.3.6.4294967296", -1},
+      {".1.3.6.007", ".1.3.6.7", 0},
+      {".1.3.6.0", ".1.3.6", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(compareSNMPOIDs(std::get<0>(c), std::get<1>(c)), std::get<2>(c)) << std::get<0>(c);
+    EXPECT_EQ(compareSNMPOIDs(std::get<1>(c), std::get<0>(c)), -std::get<2>(c)) << std::get<1>(c);
+  }
 }
 
 TEST(SNMPWalkRows, IncompleteMarkTravelsOnTheAnswer) {
