@@ -15,6 +15,7 @@
 #include "PageInfo.h"
 #include "PjlCreation.h"
 #include "PpdValues.h"
+#include "RemoveOnTerminate.h"
 #include "TempFiles.h"
 #include "Text.h"
 
@@ -75,7 +76,6 @@ class FinisherRun {
   argumentStore store_;
   pjlCreation header_;
   JobFacts facts_;
-  std::string intermediate_;
 };
 
 int FinisherRun::run() {
@@ -177,17 +177,21 @@ void FinisherRun::readPageCounts() {
 
 bool FinisherRun::runManualDuplex() {
   // The job id becomes part of a file name, so it must be a plain number.
-  bool ok = isAllDigits(argv_[1]);
-  if (ok) {
-    intermediate_ = tmpFile("qen_manualPS" + argv_[1]);
-    ok = manualBookletOrder(input(), intermediate_, facts_.instructionPage, facts_.blankPage,
-                            facts_.pages, facts_.numberUp) == 0;
-  }
-  if (!ok) {
+  if (!isAllDigits(argv_[1])) {
     fprintf(stderr, "ERROR: Fatal error in manual booklet!\n");
     return false;
   }
-  input_ = openForReadNoFollow(intermediate_);
+  const std::string intermediate = tmpFile("qen_manualPS" + argv_[1]);
+  RemoveOnTerminate cancelled(intermediate);
+  if (manualBookletOrder(input(), intermediate, facts_.instructionPage, facts_.blankPage,
+                         facts_.pages, facts_.numberUp) != 0) {
+    fprintf(stderr, "ERROR: Fatal error in manual booklet!\n");
+    return false;
+  }
+  input_ = openForReadNoFollow(intermediate);
+  // Read through the open stream from here on, so no exit leaves the name
+  // behind.
+  unlink(intermediate.c_str());
   if (!input_) {
     cannotReadJob();
     return false;
@@ -212,10 +216,7 @@ void FinisherRun::writeTrailer() const {
 void FinisherRun::finish() {
   inputCopy_.reset();
   outputCopy_.reset();
-  if (facts_.manualDuplex) {
-    input_.reset();
-    unlink(intermediate_.c_str());
-  }
+  input_.reset();
   LogInfo("End of job");
 }
 

@@ -6,7 +6,8 @@
 
 namespace psfinisher {
 
-// Returns 0 on success, 1 when the output file cannot be created. The input
+// Returns 0 on success, 1 when the output file cannot be created or not
+// everything could be written to it (the file is then removed). The input
 // stays open for the caller; the output file is closed.
 int manualBookletOrder(FILE* input, const std::string& outputPath, int instructionPage,
                        int blankPage, int pages, int numberUp);

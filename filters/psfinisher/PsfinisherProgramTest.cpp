@@ -1,8 +1,11 @@
 // psfinisher run as the print system runs it: arguments, environment,
 // standard streams and the files in its temporary folder. Every printer
 // output is checked in Ghostscript.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -27,6 +30,10 @@ const std::string kUsage =
     "ERROR: Version = 3.9 \n\tpsfinisher job-id user title copies options [file]\n"
     "ERROR: Printer filter did not launch.\n";
 const std::string kHoldKey = "Zq7Kx";
+const std::string kModeOne =
+    "statusdict dup /setmanualduplexmode known {begin 1 setmanualduplexmode end}{pop}ifelse\n";
+const std::string kModeTwo =
+    "statusdict dup /setmanualduplexmode known {begin 2 setmanualduplexmode end}{pop}ifelse\n";
 
 std::string testdata(const std::string& name) {
   return std::string(PSFINISHER_TESTDATA) + "/" + name;
@@ -49,6 +56,25 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     text.replace(pos, from.size(), to);
   }
   return text;
+}
+
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
+  const size_t pos = text.find(from);
+  return pos == std::string::npos ? text : text.replace(pos, from.size(), to);
+}
+
+// The pstops job as psfinisher writes it: our JobPatchFile in the prolog,
+// and the page size repeated after the paper source.
+std::string rewrittenTwoPage(const std::string& job) {
+  const std::string pageSize =
+      "[{\n%%BeginFeature: *PageSize A4\n<</PageSize[595 842]/ImagingBBox null>>setpagedevice\n"
+      "%%EndFeature\n} stopped cleartomark\n";
+  const std::string slotEnd =
+      "<</MediaPosition 1>>setpagedevice\n%%EndFeature\n} stopped cleartomark\n";
+  std::string out = replaceFirst(job, "%%BeginProlog\n",
+                                 "%%BeginProlog\n%%BeginFeature: *JobPatchFile 1\n"
+                                 "%%Quenby Macintosh PPD File 1\n%%EndFeature\n");
+  return replaceFirst(out, slotEnd, slotEnd + pageSize);
 }
 
 void expectRenders(const std::string& printerData) {
@@ -86,6 +112,7 @@ class PsfinisherTest : public ::testing::Test {
 
   testsupport::TempDir dir_;
   const std::string job_ = readFile(testdata("twopage-pstops.ps"));
+  const std::string rewritten_ = rewrittenTwoPage(job_);
 };
 
 TEST_F(PsfinisherTest, WrongArgumentCountGivesUsageOnly) {
@@ -119,7 +146,7 @@ TEST_F(PsfinisherTest, WritesHeaderJobAndTrailerByteForByte) {
       "\"\n@PJL SET QDUPLICATEHELDJOBS = SAVE\n"
       "@PJL SET QCOLORMODEL = BLACK\n@PJL SET RENDERMODE  = GRAYSCALE\n"
       "@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
-      job_ + kTrailer;
+      rewritten_ + kTrailer;
   EXPECT_EQ(r.out, expected);
   expectRenders(r.out);
   EXPECT_EQ(testsupport::gsPageCount(testsupport::stripPjl(r.out)), 2);
@@ -128,7 +155,7 @@ TEST_F(PsfinisherTest, WritesHeaderJobAndTrailerByteForByte) {
 TEST_F(PsfinisherTest, ReadsStandardInputWithFiveArguments) {
   testsupport::ProcessResult r = run({"7", "alice", "title", "1", ""}, job_);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + rewritten_ + kTrailer);
   expectRenders(r.out);
 }
 
@@ -156,8 +183,8 @@ TEST_F(PsfinisherTest, PpdDecidesTheGenericColourModel) {
     testsupport::ProcessResult r = run({"7", "alice", "t", "1", c.options}, job_, c.env);
     EXPECT_EQ(r.exitCode, 0) << c.options;
     EXPECT_EQ(r.err, tmpAt() + tmpAt() + c.err) << c.options;
-    EXPECT_EQ(r.out,
-              headerStart() + c.lines + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer)
+    EXPECT_EQ(r.out, headerStart() + c.lines + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + rewritten_ +
+                         kTrailer)
         << c.options;
   }
   expectRenders(run({"7", "alice", "t", "1", ""}, job_, cases[0].env).out);
@@ -182,6 +209,7 @@ TEST_F(PsfinisherTest, LoggedRunKeepsCopiesWithoutTheHoldKey) {
   EXPECT_NE(trace.find("\tJRHOLDKEY\t*****\n"), std::string::npos);
   EXPECT_NE(trace.find("@PJL SET HOLDKEY = \"*****\"\n"), std::string::npos);
   EXPECT_NE(trace.find("Filter version = 3.9"), std::string::npos);
+  EXPECT_NE(trace.find("Initialized begin and end markers."), std::string::npos);
   for (const char* name : {"qen_ps", "qen_ps2", "trace.log"}) {
     struct stat st;
     ASSERT_EQ(lstat(dir_.file(name).c_str(), &st), 0);
@@ -228,17 +256,97 @@ TEST_F(PsfinisherTest, CopyThatCannotBeCreatedStillPrintsTheWholeJob) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, tmpAt() + tmpAt() + "INFO: Logging enabled by the user.\n" +
                        "ERROR: Cannot write outgoing print data to a log file.\n");
-  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + rewritten_ + kTrailer);
   EXPECT_EQ(readFile(dir_.file("qen_ps")), job_);
   expectRenders(r.out);
 }
 
 TEST_F(PsfinisherTest, ManualDuplexJobGoesThroughTheIntermediateFile) {
+  // Without a page count both mode commands stand before the first page.
   testsupport::ProcessResult r = run({"42", "alice", "t", "1", "manualduplex=True"}, job_);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_EQ(r.out,
+            headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
+                replaceFirst(rewritten_, "%%Page: 1 1\n", kModeOne + kModeTwo + "%%Page: 1 1\n") +
+                kTrailer);
   EXPECT_FALSE(fileExists(dir_.file("qen_manualPS42")));
   expectRenders(r.out);
+
+  writeFile(dir_.file("info"), "MDUPLX_INSTR_PAGE=1\r\nMDUPLX_BLANK_PAGE=0\r\nPAGE_COUNT=2");
+  r = run({"42", "alice", "t", "1", "manualduplex QNBookletPageCountFilename=" + dir_.file("info")},
+          job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out,
+            headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
+                replaceFirst(replaceFirst(rewritten_, "%%Page: 1 1\n", kModeOne + "%%Page: 1 1\n"),
+                             "%%Page: 2 2\n", kModeTwo + "%%Page: 2 2\n") +
+                kTrailer);
+  EXPECT_FALSE(fileExists(dir_.file("qen_manualPS42")));
+}
+
+TEST_F(PsfinisherTest, ManualDuplexOnAFullDiskFailsAndLeavesNoFile) {
+  std::string big = job_;
+  for (int i = 0; i < 200; ++i)
+    big.insert(big.find("%%EndProlog"), "% " + std::string(60, 'p') + "\n");
+  testsupport::ProcessSpec spec;
+  // One block of file size: the intermediate file runs out of room.
+  spec.argv = {"/bin/sh",
+               "-c",
+               "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\"",
+               PSFINISHER_PATH,
+               "42",
+               "alice",
+               "t",
+               "1",
+               "manualduplex"};
+  spec.env = testsupport::filterEnv(dir_.path());
+  spec.stdinData = big;
+  spec.timeoutSeconds = 30;
+  testsupport::ProcessResult r = testsupport::runProcess(spec);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: Unable to write necessary file.\n" +
+                       "ERROR: Fatal error in manual booklet!\n");
+  EXPECT_FALSE(fileExists(dir_.file("qen_manualPS42")));
+}
+
+TEST_F(PsfinisherTest, CancelledManualDuplexJobLeavesNoFile) {
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  const std::string tmpdir = "TMPDIR=" + dir_.path();
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(in[0], 0);
+    close(in[0]);
+    close(in[1]);
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    char* const argv[] = {const_cast<char*>(PSFINISHER_PATH),
+                          const_cast<char*>("42"),
+                          const_cast<char*>("alice"),
+                          const_cast<char*>("t"),
+                          const_cast<char*>("1"),
+                          const_cast<char*>("manualduplex"),
+                          nullptr};
+    char* const envp[] = {const_cast<char*>(tmpdir.c_str()), nullptr};
+    execve(argv[0], argv, envp);
+    _exit(127);
+  }
+  close(in[0]);
+  // The pre-pass has begun and waits for the rest of the job.
+  const std::string start = "%!PS-Adobe-3.0\n%%Page: 1 1\n";
+  ASSERT_EQ(write(in[1], start.data(), start.size()), static_cast<ssize_t>(start.size()));
+  const std::string intermediate = dir_.file("qen_manualPS42");
+  for (int i = 0; i < 1000 && !fileExists(intermediate); ++i) usleep(10000);
+  EXPECT_TRUE(fileExists(intermediate));
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(in[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_FALSE(fileExists(intermediate));
 }
 
 TEST_F(PsfinisherTest, ManualDuplexFailuresLeaveOutputEmpty) {
@@ -265,7 +373,7 @@ TEST_F(PsfinisherTest, FalseSwitchesMakeAnOrdinaryJob) {
                dir_.file("info")},
           job_);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + rewritten_ + kTrailer);
 }
 
 TEST_F(PsfinisherTest, BookletTakesCopiesAndPageCountsFromItsOptions) {
@@ -278,7 +386,7 @@ TEST_F(PsfinisherTest, BookletTakesCopiesAndPageCountsFromItsOptions) {
   testsupport::ProcessResult r = run({"7", "alice", "t", "1", options}, job_);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, headerStart() + "@PJL SET COPIES = 3\n@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
-                       job_ + kTrailer);
+                       rewritten_ + kTrailer);
   expectRenders(r.out);
   const std::string trace = readFile(dir_.file("trace.log"));
   EXPECT_NE(trace.find("Job is Booklet"), std::string::npos);
@@ -286,7 +394,25 @@ TEST_F(PsfinisherTest, BookletTakesCopiesAndPageCountsFromItsOptions) {
 
   // Something is held: no copies line.
   r = run({"7", "alice", "t", "1", options + " PrintTo=JRPrinter"}, job_);
-  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + job_ + kTrailer);
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + rewritten_ + kTrailer);
+}
+
+TEST_F(PsfinisherTest, BookletCoverMediaStandsOnThePageBeforeTheLastAndRenders) {
+  writeFile(dir_.file("info"), "PAGE_COUNT=2\r\n");
+  testsupport::ProcessResult r =
+      run({"7", "alice", "t", "1",
+           "QNBookletFold=True QNBookletCoverPage=True QNBookletCoverSource=Tray3 "
+           "QNBookletCoverType=Heavy QNBookletPageCountFilename=" +
+               dir_.file("info")},
+          job_);
+  EXPECT_EQ(r.exitCode, 0);
+  const std::string cover =
+      "%%Page: 1 1\n[{\n<< /DeferredMediaSelection true /ManualFeed false /MediaPosition 3 "
+      "/MediaType (Heavy) >> setpagedevice\n} stopped cleartomark\n";
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
+                       replaceFirst(rewritten_, "%%Page: 1 1\n", cover) + kTrailer);
+  expectRenders(r.out);
+  EXPECT_EQ(testsupport::gsPageCount(testsupport::stripPjl(r.out)), 2);
 }
 
 TEST_F(PsfinisherTest, PageInfoFifoIsNotRead) {

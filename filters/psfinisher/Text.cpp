@@ -33,6 +33,14 @@ bool beginsWithIgnoreCase(const std::string& text, const std::string& prefix) {
   return matchesAt(text, 0, prefix);
 }
 
+bool containsText(const std::string& line, const char* text) {
+  return line.find(text) != std::string::npos;
+}
+
+bool beginsWith(const std::string& line, const char* prefix) {
+  return line.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
 std::string replaceAllIgnoreCase(const std::string& text, const std::string& pattern,
                                  const std::string& replacement) {
   if (pattern.empty()) return text;

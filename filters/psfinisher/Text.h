@@ -11,6 +11,10 @@ namespace psfinisher {
 bool equalsIgnoreCase(const std::string& a, const std::string& b);
 bool beginsWithIgnoreCase(const std::string& text, const std::string& prefix);
 
+// Exact byte comparisons of the PostScript passes.
+bool containsText(const std::string& line, const char* text);
+bool beginsWith(const std::string& line, const char* prefix);
+
 // Replaces every occurrence of the pattern (compared without regard to case)
 // in one left-to-right sweep; replacement text is not scanned again.
 std::string replaceAllIgnoreCase(const std::string& text, const std::string& pattern,

@@ -1,0 +1,203 @@
+// devcmdfilter run as CUPS runs it for a USB printer, against the simulated
+// printer: requests on standard output checked byte for byte (each behind
+// the mode packet), answers on the back channel, report lines on standard
+// error, end-of-job bytes after the last request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/DescriptionParser.h"
+#include "sim/Harness.h"
+#include "support/Files.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string kRdc("\xA5\x00\x07\x50\xE0\x21\x01\x00\x00\x00", 10);
+const std::string kRoc("\xA5\x00\x03\x50\x01\x04", 6);
+const std::string kEndOfJob("\xA5\x00\x06\x40\x03\x04\x20\x20\x20", 9);
+const std::string kDuplexLine = "PPD: DefaultOptDuplex=True \n";
+
+std::string supplies(int lang) {
+  std::string request("\xA5\x00\x08\x50\xE0\x21\x01\x00\x00\x01\x08", 11);
+  request[8] = static_cast<char>(lang);
+  return request;
+}
+
+std::string sample(const std::string& name) {
+  return std::string(NPA_SIM_SAMPLES) + "/" + name + ".desc";
+}
+
+class DevCmdFilterSim : public ::testing::Test {
+ protected:
+  // Runs devcmdfilter with the commands on standard input (six arguments)
+  // or, with inFile, in a command file named by the seventh.
+  npasim::HarnessResult run(const npasim::Description& description, const std::string& commands,
+                            bool inFile = false, const std::string& stdinData = "") {
+    npasim::HarnessOptions o;
+    o.argv = {DEVCMDFILTER, "1", "user", "title", "1", ""};
+    o.env = testsupport::filterEnv(
+        dir.path(),
+        {{"DEVICE_URI", uri}, {"APPLE_LANG", "it_IT"}, {"DEVCMDFILTER_TEST_STARTLOG", startLog}});
+    if (inFile) {
+      testsupport::writeFile(dir.file("commands"), commands);
+      o.argv.push_back(dir.file("commands"));
+      o.stdinData = stdinData;
+    } else {
+      o.stdinData = commands;
+    }
+    npasim::HarnessResult r = npasim::runHarness(description, o);
+    EXPECT_TRUE(r.matched()) << npasim::harnessReport(description, r);
+    EXPECT_EQ(r.exitCode, 0) << npasim::harnessReport(description, r);
+    return r;
+  }
+  npasim::HarnessResult runSample(const std::string& name, const std::string& commands) {
+    npasim::Description d;
+    std::string error;
+    EXPECT_TRUE(npasim::loadDescription(sample(name), d, error)) << error;
+    return run(d, commands);
+  }
+  npasim::HarnessResult runText(const std::string& text, const std::string& commands) {
+    npasim::Description d;
+    std::string error;
+    EXPECT_TRUE(npasim::parseDescription(text, d, error)) << error;
+    return run(d, commands);
+  }
+
+  testsupport::TempDir dir;
+  std::string uri = "usb://VELDORA/T9?serial=S1";
+  std::string startLog = dir.file("startlog");
+};
+
+TEST_F(DevCmdFilterSim, AutoConfigureGivesTheExactPpdLine) {
+  npasim::HarnessResult r = runSample("t9-full", "#CUPS-COMMAND\nAutoConfigure\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
+  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.trailer, kEndOfJob);
+  EXPECT_EQ(r.out.substr(r.out.size() - kEndOfJob.size()), kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, DuplexerTheAnswerSaysNothingAboutIsLeftOut) {
+  npasim::HarnessResult r = runSample("t8-basic", "AutoConfigure\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, DuplexerReportedAbsent) {
+  npasim::HarnessResult r = runText("answer rdc\n  1.2.4.1 int 0\nanswer roc\n", "AutoConfigure\n");
+  EXPECT_EQ(r.err, "PPD: DefaultOptDuplex=False \n");
+}
+
+TEST_F(DevCmdFilterSim, ReportLevelsThenAutoConfigureRunInOrder) {
+  npasim::HarnessResult r = runSample("t9-full", "ReportLevels\nAutoConfigure\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{supplies(5), kRdc, kRoc}));
+  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, KeywordsInAnyCase) {
+  npasim::HarnessResult r = runSample("t9-full", "autoconfigure\nREPORTLEVELS now\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc, supplies(5)}));
+}
+
+TEST_F(DevCmdFilterSim, PrintSelfTestPageIsIgnored) {
+  npasim::HarnessResult r = runSample("t9-full", "PrintSelfTestPage\nAutoConfigure\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, UnknownKeywordStopsTheRunWithoutEndOfJobBytes) {
+  npasim::HarnessResult r = runSample("t9-full", "AutoConfigure\nCleanHeads\nReportLevels\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
+  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.trailer, "");
+}
+
+TEST_F(DevCmdFilterSim, CommandFileArgumentWinsOverStandardInput) {
+  npasim::Description d;
+  std::string error;
+  ASSERT_TRUE(npasim::loadDescription(sample("t9-full"), d, error)) << error;
+  npasim::HarnessResult r = run(d, "AutoConfigure\n", true, "ReportLevels\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, AnswerOf700BytesInReadsOf512And188) {
+  std::string text = "answer rdc\n  1.2.4.1 int 1\n  1.3 string \"" + std::string(624, 'x') +
+                     "\"\n  reads 512 188\nanswer roc\n";
+  npasim::HarnessResult r = runText(text, "AutoConfigure\n");
+  EXPECT_EQ(r.err, kDuplexLine);
+}
+
+TEST_F(DevCmdFilterSim, PacketsAndHeadersSplitIntoTinyReads) {
+  npasim::HarnessResult r = runText(
+      "answer rdc\n  1.1.1.1 int 106\n  1.2.4.1 int 1\n  before 00 A5 01\n  packets 9\n"
+      "  reads 3 1 2\n  gap 1\nanswer roc\n",
+      "AutoConfigure\n");
+  EXPECT_EQ(r.err, kDuplexLine);
+}
+
+TEST_F(DevCmdFilterSim, FailFlagOnTheConfigurationLeavesTheDuplexerOut) {
+  npasim::HarnessResult r =
+      runText("answer rdc\n  1.2.4.1 int 1\n  fail\nanswer roc\n", "AutoConfigure\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(DevCmdFilterSim, RefusedSuppliesLanguageIsAskedAgainInTheDefault) {
+  npasim::HarnessResult r = runSample("supplies-retry", "ReportLevels\n");
+  EXPECT_EQ(r.requests, (std::vector<std::string>{supplies(5), supplies(0)}));
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, SilentPrinterCostsItsTimeoutAndNoLine) {
+  npasim::HarnessResult r = runSample("silent", "ReportLevels\n");
+  EXPECT_EQ(r.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, NetworkUriGetsNoExchangeYet) {
+  uri = "socket://127.0.0.2";
+  npasim::HarnessResult r = runSample("t9-full", "AutoConfigure\nReportLevels\n");
+  EXPECT_TRUE(r.requests.empty());
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.trailer, kEndOfJob);
+}
+
+TEST_F(DevCmdFilterSim, TraceRecordsTheExchange) {
+  testsupport::writeFile(startLog, "");
+  runSample("t9-full", "AutoConfigure\n");
+  std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
+  for (const char* line : {"Connection =CupsBackendConnection",
+                           "Send NPA mode command. Return value =0", "This is the last packet",
+                           "Writer Type =PPDStringModifier", "COMMAND_LOOPBACK FOR =NON-IPP"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line;
+}
+
+// Hostile answers: bad counts, lengths, widths, nesting and packets end
+// cleanly (the sanitizer build runs these too) with only known keywords.
+class DevCmdFilterSimHostile : public DevCmdFilterSim,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DevCmdFilterSimHostile, EndsCleanlyWithKnownKeywordsOnly) {
+  npasim::HarnessResult r = runSample(GetParam(), "AutoConfigure\nReportLevels\n");
+  EXPECT_TRUE(r.err.empty() || r.err == kDuplexLine) << r.err;
+  EXPECT_EQ(r.trailer, kEndOfJob);
+  EXPECT_FALSE(r.timedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, DevCmdFilterSimHostile,
+                         ::testing::Values("hostile-lengths", "hostile-header", "hostile-nesting",
+                                           "hostile-packets", "hostile-names", "t9-shiftjis"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           std::string name = p.param;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+}  // namespace
