@@ -43,6 +43,10 @@ struct IdCase {
   bool accepted;
 };
 
+void PrintTo(const IdCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TrayIdentifiers : public ::testing::TestWithParam<IdCase> {};
 
 TEST_P(TrayIdentifiers, AreCollectedOnlyWhenAccepted) {

@@ -70,6 +70,10 @@ struct FinisherCase {
   OptionMap expected;
 };
 
+void PrintTo(const FinisherCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Finishers : public ::testing::TestWithParam<FinisherCase> {};
 
 TEST_P(Finishers, TheirValuesBecomeTheFinisherMap) {

@@ -97,6 +97,10 @@ struct CodePageCase {
   std::string stored;
 };
 
+void PrintTo(const CodePageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SupplyNames : public ::testing::TestWithParam<CodePageCase> {};
 
 TEST_P(SupplyNames, AreStoredInUtf8) {
@@ -206,6 +210,10 @@ struct BrokenCase {
   const char* name;
   std::string root;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BrokenSupplies : public ::testing::TestWithParam<BrokenCase> {};
 

@@ -27,6 +27,10 @@ struct FlashCase {
   int state;   // after getFLash, starting from 5
 };
 
+void PrintTo(const FlashCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class RocFlash : public ::testing::TestWithParam<FlashCase> {};
 
 TEST_P(RocFlash, ReportsTheFlashMemory) {
