@@ -40,8 +40,8 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
 
   void startWithQueue() {
     std::string why;
-    ASSERT_TRUE(cupsd_.start(&why)) << why;
-    ASSERT_TRUE(cupsd_.addQueue("m7", fixture("M7.ppd"), &why)) << why;
+    ASSERT_TRUE(cupsd_.start(why)) << why;
+    ASSERT_TRUE(cupsd_.addFileQueue("m7", fixture("M7.ppd"), why)) << why;
   }
 
   // The scheduler's log lines about jobs, for failure messages.
@@ -64,7 +64,7 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     int job = cupsd_.submit("m7", file, options);
     EXPECT_GT(job, 0);
     if (job <= 0) return std::string();
-    EXPECT_TRUE(cupsd_.waitIdle("m7", 60)) << jobLog();
+    EXPECT_TRUE(cupsd_.idle("m7", 60)) << jobLog();
     std::string log = jobLog();
     std::string tag = "[Job " + std::to_string(job) + "] ";
     EXPECT_NE(log.find(tag + "Job completed."), std::string::npos) << log;
@@ -85,7 +85,8 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     EXPECT_EQ(ps.size() < 6 ? ps : ps.substr(ps.size() - 6), "%%EOF\n");
   }
 
-  PrivateCupsd cupsd_;
+  testsupport::TempDir dir_;
+  PrivateCupsd cupsd_{dir_};
 };
 
 TEST_F(PsjobfilterUnderCupsd, PrintsAPostScriptJobWithoutPjl) {

@@ -1,171 +1,220 @@
-// A private CUPS scheduler for end-to-end tests.
+// The private scheduler: cups-files.conf and cupsd.conf under the test's
+// folder, a permissive policy for 127.0.0.1 (else lpadmin is refused).
 #include "support/PrivateCupsd.h"
 
 #include <dirent.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
-#include <vector>
 
 #include "support/Files.h"
-#include "support/Process.h"
+
+namespace fs = std::filesystem;
 
 namespace testsupport {
 namespace {
 
 const char kSystemServerBin[] = "/usr/lib/cups";
 
-void makeDirs(const std::string& root, std::initializer_list<const char*> names, mode_t mode) {
-  for (const char* n : names) {
-    std::string p = root + "/" + n;
-    mkdir(p.c_str(), mode);
-    chmod(p.c_str(), mode);
-  }
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// cupsd runs only programs owned by root and writable by nobody else. The
+// target may be a link to a system program: remove it, never write through.
+void install(const std::string& from, const std::string& to) {
+  unlink(to.c_str());
+  fs::copy_file(from, to);
+  chmod(to.c_str(), 0755);
 }
 
-// Links every entry of a system folder into ours (cups-exec in daemon/
-// starts the filters; backend/ and filter/ hold the system's programs).
+// Links every entry of a system folder into ours.
 void linkEntries(const std::string& from, const std::string& to) {
   DIR* d = opendir(from.c_str());
   if (!d) return;
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
     if (n == "." || n == "..") continue;
-    if (symlink((from + "/" + n).c_str(), (to + "/" + n).c_str()) != 0) continue;
+    (void)!symlink((from + "/" + n).c_str(), (to + "/" + n).c_str());
   }
   closedir(d);
 }
 
-}  // namespace
-
-PrivateCupsd::PrivateCupsd(int port) : port_(port) {
-  const std::string& d = dir_.path();
-  dir_.openToAll();
-  makeDirs(d, {"bin", "bin/filter", "bin/backend", "cache", "state", "spool", "log", "ppd"}, 0755);
-  makeDirs(d, {"tmp", "out"}, 01777);
-  linkEntries(std::string(kSystemServerBin) + "/filter", d + "/bin/filter");
-  linkEntries(std::string(kSystemServerBin) + "/backend", d + "/bin/backend");
-  for (const char* sub : {"daemon", "monitor", "notifier", "cgi-bin", "driver"}) {
-    std::string from = std::string(kSystemServerBin) + "/" + sub;
-    if (symlink(from.c_str(), (d + "/bin/" + sub).c_str()) != 0) continue;
-  }
-  writeFile(d + "/cups-files.conf",
-            "ServerRoot " + d + "\nStateDir " + d + "/state\nCacheDir " + d +
-                "/cache\nRequestRoot " + d + "/spool\nTempDir " + d + "/tmp\nAccessLog " + d +
-                "/log/access_log\nErrorLog " + d + "/log/error_log\nPageLog " + d +
-                "/log/page_log\nServerBin " + d +
-                "/bin\nDataDir /usr/share/cups\nUser lp\nGroup lp\nSystemGroup root\n"
-                "FileDevice Yes\n",
-            0644);
-  writeFile(d + "/cupsd.conf",
-            "Listen 127.0.0.1:" + std::to_string(port_) +
-                "\nLogLevel debug\nMaxLogSize 0\nDefaultPolicy test\n<Policy test>\n<Limit All>\n"
-                "Order Allow,Deny\nAllow from 127.0.0.1\n</Limit>\n</Policy>\n<Location />\n"
-                "Order Allow,Deny\nAllow from 127.0.0.1\n</Location>\n",
-            0644);
+// Empty when the file is not there (yet).
+std::string readIfThere(const std::string& path) {
+  return fileExists(path) ? readFile(path) : std::string();
 }
 
-PrivateCupsd::~PrivateCupsd() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+std::string tool(const std::string& name) {
+  for (const char* dir : {"/usr/sbin/", "/usr/bin/"})
+    if (access((dir + name).c_str(), X_OK) == 0) return dir + name;
+  return name;
+}
+
+}  // namespace
+
+PrivateCupsd::PrivateCupsd(const TempDir& dir, int port) : root_(dir.path()), port_(port) {
+  dir.openToAll();
+  for (const char* sub : {"bin/filter", "bin/backend", "state", "cache", "spool", "log", "ppd"})
+    fs::create_directories(root_ + "/" + sub);
+  // Filters and backends run as lp and write their temporary files and
+  // output here.
+  for (const char* sub : {"tmp", "out"}) {
+    fs::create_directories(root_ + "/" + sub);
+    chmod((root_ + "/" + sub).c_str(), 01777);
   }
+  linkEntries(std::string(kSystemServerBin) + "/filter", root_ + "/bin/filter");
+  linkEntries(std::string(kSystemServerBin) + "/backend", root_ + "/bin/backend");
+  // cups-exec in daemon/ starts every filter: without it each one fails
+  // with "Unable to fork".
+  for (const char* sub : {"daemon", "monitor", "notifier", "cgi-bin", "driver"}) {
+    std::string from = std::string(kSystemServerBin) + "/" + sub;
+    (void)!symlink(from.c_str(), (root_ + "/bin/" + sub).c_str());
+  }
+}
+
+PrivateCupsd::~PrivateCupsd() { stop(); }
+
+void PrivateCupsd::addFilter(const std::string& name, const std::string& program) {
+  install(program, root_ + "/bin/filter/" + name);
+}
+
+void PrivateCupsd::addBackend(const std::string& name, const std::string& program) {
+  install(program, root_ + "/bin/backend/" + name);
 }
 
 void PrivateCupsd::addFile(const std::string& relative, const std::string& bytes, int mode) {
-  std::string p = dir_.file(relative);
+  std::string p = path(relative);
   unlink(p.c_str());
   writeFile(p, bytes, mode);
 }
 
-std::string PrivateCupsd::run(const std::vector<std::string>& argv, int* status) const {
-  ProcessSpec spec;
-  spec.argv = argv;
-  spec.env = {{"PATH", "/usr/sbin:/usr/bin:/bin"},
-              {"CUPS_SERVER", "127.0.0.1:" + std::to_string(port_)},
-              {"LANG", "C"}};
-  spec.timeoutSeconds = 30;
-  ProcessResult r = runProcess(spec);
-  if (status) *status = r.exitCode;
-  return r.out + r.err;
+void PrivateCupsd::setEnv(const std::string& name, const std::string& value) {
+  env_[name] = value;
 }
 
-bool PrivateCupsd::start(std::string* why) {
-  std::string conf = dir_.file("cupsd.conf"), files = dir_.file("cups-files.conf");
-  pid_ = fork();
+void PrivateCupsd::writeConfiguration() const {
+  const std::string& d = root_;
+  std::string files = "ServerRoot " + d + "\nStateDir " + d + "/state\nCacheDir " + d +
+                      "/cache\nRequestRoot " + d + "/spool\nTempDir " + d +
+                      "/tmp\nAccessLog " + d + "/log/access_log\nErrorLog " + d +
+                      "/log/error_log\nPageLog " + d + "/log/page_log\nServerBin " + d +
+                      "/bin\nDataDir /usr/share/cups\nUser lp\nGroup lp\nSystemGroup root\n"
+                      "FileDevice Yes\n";
+  for (const auto& kv : env_) files += "SetEnv " + kv.first + " " + kv.second + "\n";
+  writeFile(d + "/cups-files.conf", files, 0644);
+  // MaxLogSize 0: the debug log would otherwise rotate away mid-test.
+  writeFile(d + "/cupsd.conf",
+            "Listen " + server() +
+                "\nLogLevel debug\nMaxLogSize 0\nBrowsing Off\nWebInterface No\n"
+                "DefaultPolicy test\n<Policy test>\n<Limit All>\nOrder Allow,Deny\n"
+                "Allow from 127.0.0.1\n</Limit>\n</Policy>\n<Location />\n"
+                "Order Allow,Deny\nAllow from 127.0.0.1\n</Location>\n",
+            0644);
+}
+
+bool PrivateCupsd::start(std::string& error) {
+  writeConfiguration();
+  ProcessSpec spec;
+  spec.argv = {tool("cupsd"), "-f", "-c", root_ + "/cupsd.conf", "-s", root_ + "/cups-files.conf"};
+  spec.env = {{"PATH", "/usr/sbin:/usr/bin:/bin"}};
+  pid_ = startBackground(spec, root_ + "/log/cupsd.out");
   if (pid_ < 0) {
-    if (why) *why = "fork failed";
+    error = "cupsd did not start";
     return false;
   }
-  if (pid_ == 0) {
-    execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
+  for (int i = 0; i < 100; ++i) {
+    if (run({"lpstat", "-r"}).out.find("scheduler is running") != std::string::npos) return true;
+    pause(100);
   }
-  // lpstat -r exits 0 either way; its text says whether cupsd answers.
-  for (int i = 0; i < 200; ++i) {
-    if (run({"/usr/bin/lpstat", "-r"}, nullptr).find("scheduler is running") == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (why) *why = "cupsd did not answer:\n" + errorLog();
+  error = "cupsd did not come up: " + readIfThere(root_ + "/log/cupsd.out") + errorLog();
   return false;
 }
 
-bool PrivateCupsd::addQueue(const std::string& queue, const std::string& ppd, std::string* why) {
-  int status = -1;
-  std::string out = run({"/usr/sbin/lpadmin", "-p", queue, "-E", "-v",
-                         "file://" + dir_.file("out/" + queue + ".prn"), "-P", ppd},
-                        &status);
-  if (status != 0 && why) *why = out;
-  return status == 0;
+void PrivateCupsd::stop() {
+  if (pid_ <= 0) return;
+  stopBackground(pid_);
+  pid_ = -1;
+}
+
+ProcessResult PrivateCupsd::run(std::vector<std::string> argv) const {
+  ProcessSpec spec;
+  argv[0] = tool(argv[0]);
+  spec.argv = argv;
+  spec.env = {{"PATH", "/usr/sbin:/usr/bin:/bin"}, {"CUPS_SERVER", server()}, {"LANG", "C"}};
+  spec.timeoutSeconds = 30;
+  return runProcess(spec);
+}
+
+bool PrivateCupsd::addQueue(const std::string& queue, const std::string& uri,
+                            const std::string& ppd, std::string& error) const {
+  ProcessResult r = run({"lpadmin", "-p", queue, "-E", "-v", uri, "-P", ppd});
+  error = r.err;
+  return r.exitCode == 0;
+}
+
+bool PrivateCupsd::addFileQueue(const std::string& queue, const std::string& ppd,
+                                std::string& error) const {
+  return addQueue(queue, "file://" + path("out/" + queue + ".prn"), ppd, error);
+}
+
+bool PrivateCupsd::printAndWait(const std::string& queue, const std::string& file,
+                                std::string& error) const {
+  ProcessResult r = run({"lp", "-d", queue, file});
+  if (r.exitCode != 0) {
+    error = "lp: " + r.err;
+    return false;
+  }
+  if (!idle(queue)) {
+    error = "the job did not end: " + errorLog();
+    return false;
+  }
+  return true;
 }
 
 int PrivateCupsd::submit(const std::string& queue, const std::string& file,
-                         const std::string& options) {
-  std::vector<std::string> argv = {"/usr/bin/lp", "-d", queue};
+                         const std::string& options) const {
+  std::vector<std::string> argv = {"lp", "-d", queue};
   if (!options.empty()) {
     argv.push_back("-o");
     argv.push_back(options);
   }
   argv.push_back(file);
-  int status = -1;
-  std::string out = run(argv, &status);
+  ProcessResult r = run(argv);
   std::string marker = "request id is " + queue + "-";
-  size_t at = out.find(marker);
-  if (status != 0 || at == std::string::npos) return -1;
-  return std::atoi(out.c_str() + at + marker.size());
+  size_t at = r.out.find(marker);
+  if (r.exitCode != 0 || at == std::string::npos) return -1;
+  return std::atoi(r.out.c_str() + at + marker.size());
 }
 
-bool PrivateCupsd::waitIdle(const std::string& queue, double seconds) {
-  auto end = std::chrono::steady_clock::now() +
-             std::chrono::milliseconds(static_cast<long>(seconds * 1000));
-  while (std::chrono::steady_clock::now() < end) {
-    int status = -1;
-    std::string out = run({"/usr/bin/lpstat", "-o", queue}, &status);
-    if (status == 0 && out.empty()) return true;
-    // A failed filter stops the queue (error policy stop-printer): the job
-    // would wait for ever.
-    if (run({"/usr/bin/lpstat", "-p", queue}, nullptr).find("disabled") != std::string::npos) {
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+bool PrivateCupsd::idle(const std::string& queue, double timeoutSeconds) const {
+  for (int waited = 0; waited < timeoutSeconds * 1000; waited += 100) {
+    ProcessResult r = run({"lpstat", "-o", queue});
+    if (r.exitCode == 0 && r.out.empty()) return true;
+    if (run({"lpstat", "-p", queue}).out.find("disabled") != std::string::npos) return false;
+    pause(100);
   }
   return false;
 }
 
-std::string PrivateCupsd::output(const std::string& queue) const {
-  std::string p = dir_.file("out/" + queue + ".prn");
-  return fileExists(p) ? readFile(p) : std::string();
+std::string PrivateCupsd::queuePpd(const std::string& queue) const {
+  return readIfThere(root_ + "/ppd/" + queue + ".ppd");
 }
 
-std::string PrivateCupsd::errorLog() const {
-  std::string p = dir_.file("log/error_log");
-  return fileExists(p) ? readFile(p) : std::string();
+std::string PrivateCupsd::printerAttributes(const std::string& queue) const {
+  return run({"ipptool", "-tv", "ipp://" + server() + "/printers/" + queue,
+              "get-printer-attributes.test"})
+      .out;
 }
+
+std::string PrivateCupsd::output(const std::string& queue) const {
+  return readIfThere(path("out/" + queue + ".prn"));
+}
+
+std::string PrivateCupsd::errorLog() const { return readIfThere(root_ + "/log/error_log"); }
+
+std::string PrivateCupsd::server() const { return "127.0.0.1:" + std::to_string(port_); }
 
 }  // namespace testsupport
