@@ -138,4 +138,17 @@ std::string withoutPageSetupLines(const std::string& job) {
   return out;
 }
 
+std::string pclOrientationLine(int flag) {
+  return "/VDOptions /ProcSet resourcestatus {pop pop <</PclOrientation " + std::to_string(flag) +
+         ">> /VDOptions /ProcSet findresource /setVDoptions get exec} if\n";
+}
+
+std::string withPclOrientation(const std::string& job, int flag) {
+  size_t setup = job.find("%%BeginSetup");
+  if (setup == std::string::npos) return job;
+  size_t end = job.find('\n', setup);
+  end = end == std::string::npos ? job.size() : end + 1;
+  return job.substr(0, end) + pclOrientationLine(flag) + job.substr(end);
+}
+
 }  // namespace psjobtest

@@ -75,4 +75,9 @@ bool renders(const std::string& printerData, std::string* why);
 // The job with every line that holds "%%BeginPageSetup" taken out.
 std::string withoutPageSetupLines(const std::string& job);
 
+// The PCL orientation request the filter writes after the first
+// "%%BeginSetup" line, and the job with it in place.
+std::string pclOrientationLine(int flag);
+std::string withPclOrientation(const std::string& job, int flag = 0);
+
 }  // namespace psjobtest
