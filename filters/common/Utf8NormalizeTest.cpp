@@ -13,7 +13,7 @@ TEST(Utf8Normalize, ComposesDecomposedTextAndRefusesMalformedUtf8) {
     std::string out;
   } cases[] = {
       {"Re\xcc\x81sume\xcc\x81", true, "R\xc3\xa9sum\xc3\xa9"},  // e + combining acute
-      {"\xe3\x81\x8b\xe3\x82\x99", true, "\xe3\x81\x8c"},       // ka + voiced mark
+      {"\xe3\x81\x8b\xe3\x82\x99", true, "\xe3\x81\x8c"},        // ka + voiced mark
       {"plain ascii", true, "plain ascii"},
       {"", true, ""},
       {"bad \xc3", false, ""},

@@ -2,13 +2,12 @@
 // are written, which feature blocks belong to PostScript items and what
 // replaces them, the sheet snippets' texts (tray, media type, duplex) and
 // the paper geometry from the PPD. Ghostscript runs every text.
-#include "psjobfilter/FeatureSnippets.h"
-
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "psjobfilter/FeatureSnippets.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterTestSupport.h"
 
@@ -193,7 +192,8 @@ TEST(FeatureSnippets, MediaPositionByTrayAndSheetKind) {
       {kSheetBody, {{"VDInputSlot", "Tray4"}}, tray("2")},
       {kSheetBody, {{"VDInputSlot", "tray5"}}, tray("38")},
       {kSheetBody, {{"VDInputSlot", "Tray6"}}, neutral},
-      {kSheetBody, {{"VDInputSlot", "MANUAL"}},
+      {kSheetBody,
+       {{"VDInputSlot", "MANUAL"}},
        "<</ManualFeed true /MediaPosition 3>>setpagedevice\n"},
       {kSheetBody, {}, neutral},
       {kSheetFrontCover, {{"FrontCoverPage", "True"}, {"FrontCoverTray", "Tray2"}}, tray("0")},
@@ -201,7 +201,8 @@ TEST(FeatureSnippets, MediaPositionByTrayAndSheetKind) {
       {kSheetFrontCover, {{"FrontCoverTray", "Tray2"}, {"VDInputSlot", "Tray1"}}, neutral},
       {kSheetBackCover, {{"BackCoverPage", "TRUE"}, {"BackCoverTray", "Tray4"}}, tray("2")},
       {kSheetBackCover, {{"BackCoverPage", "true"}}, neutral},
-      {kSheetInterleave, {{"OHPInterleave", "True"}, {"OHPOpTray", "Manual"}},
+      {kSheetInterleave,
+       {{"OHPInterleave", "True"}, {"OHPOpTray", "Manual"}},
        "<</ManualFeed true /MediaPosition 3>>setpagedevice\n"},
       {3, {{"VDInputSlot", "Tray3"}}, tray("1")},
   };

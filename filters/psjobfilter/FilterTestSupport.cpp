@@ -181,8 +181,8 @@ std::string optionsArgument(const std::vector<std::pair<std::string, std::string
 }
 
 CapturedOutput::CapturedOutput()
-    : writer_(new PsWriter(open(dir_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-                           true)) {
+    : writer_(
+          new PsWriter(open(dir_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), true)) {
   gpStdout = writer_.get();
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/PsWriter.h"
-
 #include "support/Process.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,6 @@
 // The job-ticket tables from the model's customisation file: which panes
 // and items are taken and in what order, what each item keeps, the cuts of
 // over-long texts, and files that build no tables.
-#include "psjobfilter/JobTicketTables.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/JobTicketTables.h"
 #include "psjobfilter/ModelFolder.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -197,18 +196,17 @@ TEST_F(JobTicketTablesTest, OverlongTextsAreCutToTheirRooms) {
   };
   std::string wide;
   for (int i = 0; i < 600; ++i) wide += "\xc3\xa9";  // 600 characters, 1200 bytes
-  ASSERT_EQ(build(dict({{"Reserve",
-                         dict({{"PDEName", arr({str("GENERAL")})},
-                               {"JobTicketName",
-                                dict({{"GENERAL", arr({str(longName), str("Dsc1024"),
-                                                       str("Dsc1025"), str("Wide")})}})}})},
-                        {"PDL_Compornents", dict({{"GENERAL", dict({{rowName, pjl},
-                                                                    {"Dsc1024", ps(std::string(
-                                                                                    1024, 'k'))},
-                                                                    {"Dsc1025", ps(std::string(
-                                                                                    1025, 'k'))},
-                                                                    {"Wide", ps(wide)}})}})}})),
-            0);
+  ASSERT_EQ(
+      build(dict(
+          {{"Reserve",
+            dict({{"PDEName", arr({str("GENERAL")})},
+                  {"JobTicketName", dict({{"GENERAL", arr({str(longName), str("Dsc1024"),
+                                                           str("Dsc1025"), str("Wide")})}})}})},
+           {"PDL_Compornents", dict({{"GENERAL", dict({{rowName, pjl},
+                                                       {"Dsc1024", ps(std::string(1024, 'k'))},
+                                                       {"Dsc1025", ps(std::string(1025, 'k'))},
+                                                       {"Wide", ps(wide)}})}})}})),
+      0);
   ASSERT_EQ(tables_.pjlItems.size(), 1u);
   const stPjlItem& item = tables_.pjlItems[0];
   EXPECT_EQ(item.name, rowName);

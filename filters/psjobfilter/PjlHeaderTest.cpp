@@ -2,14 +2,13 @@
 // entries, template placeholders, argument values (continuations, page
 // lists, the three encodings, the job name in form C, the login-name
 // fallback), the limits, and values that try to add PJL commands.
-#include "psjobfilter/PjlHeader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/PjlHeader.h"
 
 namespace {
 
@@ -77,8 +76,8 @@ TEST(PjlHeader, TrueAndFalseMatchOnlyLowerCaseEntries) {
     const char* value;
     std::string lower, upper;
   } cases[] = {
-      {"True", "ON\n", ""},  {"False", "OFF\n", ""}, {"true", "ON\n", ""},
-      {"Trueish", "", ""},   {"TRUE", "", ""},        {"Maybe", "", ""},
+      {"True", "ON\n", ""}, {"False", "OFF\n", ""}, {"true", "ON\n", ""},
+      {"Trueish", "", ""},  {"TRUE", "", ""},       {"Maybe", "", ""},
   };
   for (const auto& c : cases) {
     Options options{{"Item", c.value}};
@@ -211,7 +210,9 @@ TEST(PjlHeader, PageNumberListNeedsEveryPart) {
     bool found;
     const char* value;
   } cases[] = {
-      {{{"PageNumberCount", "3"}, {"PageNumber_1", "1"}, {"PageNumber_2", "4-5"},
+      {{{"PageNumberCount", "3"},
+        {"PageNumber_1", "1"},
+        {"PageNumber_2", "4-5"},
         {"PageNumber_3", "9"}},
        true,
        "1,4-5,9"},
@@ -247,7 +248,10 @@ TEST(PjlHeader, EncodedArgumentsDecodeByTheirList) {
       {"Hex", "616263", 3, "616263"},
       {"Hex", "6a6b", 3, "8A8B"},
       {"Hex", "616", 3, "000"},
-      {"Raw", "31320033", 2, std::string("12\0" "3", 4)},
+      {"Raw", "31320033", 2,
+       std::string("12\0"
+                   "3",
+                   4)},
       {"Raw", "313", 2, std::string("\0", 1)},
       {"Plain", "616263", 0, "616263"},
       {"text", "616263", 0, "616263"},  // the lists compare exactly

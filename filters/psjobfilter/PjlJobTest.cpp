@@ -149,11 +149,8 @@ TEST(PjlJob, SpooledJobCarriesTheHeaderAndTheRotation) {
 // ESC and a whole UEL: the header keeps one command per line.
 TEST(PjlJob, OptionValuesCannotAddPjlCommands) {
   const std::string hostile[] = {
-      "x\n@PJL SET HOLD = OFF",
-      "x\r@PJL EOJ",
-      "x\"\n@PJL ENTER LANGUAGE = PCL",
-      kUel + "@PJL EOJ\n" + kUel,
-      "\"\"\r\n\x1b",
+      "x\n@PJL SET HOLD = OFF",   "x\r@PJL EOJ",  "x\"\n@PJL ENTER LANGUAGE = PCL",
+      kUel + "@PJL EOJ\n" + kUel, "\"\"\r\n\x1b",
   };
   auto hex = [](const std::string& s) {
     static const char d[] = "0123456789ABCDEF";

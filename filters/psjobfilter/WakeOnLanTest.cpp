@@ -2,8 +2,6 @@
 // the broadcast route receives it. Sending tests run in a network namespace
 // of their own with the broadcast route on loopback, so nothing leaves the
 // machine.
-#include "psjobfilter/WakeOnLan.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/WakeOnLan.h"
 #include "support/NetNamespace.h"
 
 namespace {
@@ -42,13 +41,13 @@ TEST(WakeOnLan, PacketHoldsTheMacSixteenTimesAndThePassword) {
     std::string expectedPassword;
   } cases[] = {
       {"00:1a:2B:3c:4D:5e", nullptr, kMac, ""},
-      {"00:1a:2B:3c:4D", nullptr, kZero, ""},           // five parts
-      {"00:1a:2B:3c:4D:5e:6f", nullptr, kZero, ""},     // seven
+      {"00:1a:2B:3c:4D", nullptr, kZero, ""},        // five parts
+      {"00:1a:2B:3c:4D:5e:6f", nullptr, kZero, ""},  // seven
       {"00-1a-2B-3c-4D-5e", nullptr, kZero, ""},
-      {"100:1ff:a:12345:zz:1", nullptr, low, ""},        // the low byte of each part
+      {"100:1ff:a:12345:zz:1", nullptr, low, ""},  // the low byte of each part
       {"00:1a:2B:3c:4D:5e", "abc", kMac, "abc"},
       {"00:1a:2B:3c:4D:5e", "abcdef", kMac, "abcdef"},
-      {"00:1a:2B:3c:4D:5e", "abcdefg", kMac, ""},        // too long: no password
+      {"00:1a:2B:3c:4D:5e", "abcdefg", kMac, ""},  // too long: no password
       {"00:1a:2B:3c:4D:5e", "", kMac, ""},
       // Six characters, twelve bytes: the field keeps six of them.
       {"00:1a:2B:3c:4D:5e", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", kMac,
