@@ -303,7 +303,10 @@ TEST(FeatureSnippets, PaperSizeAndMarginsFromTheMarkedSizeOrTheCustomMedia) {
       {"M7-variant.ppd", {}, 0, 0, 12, 12},
   };
   for (auto& c : cases) {
-    Ppd ppd(c.ppd, &c.options);
+    // libcups 2.4.2 leaks the PPD cache it builds when it marks an IPP
+    // "media" option; a custom size needs no marking.
+    bool custom = cupsGetOption("media", c.options.n(), c.options.opts()) != nullptr;
+    Ppd ppd(c.ppd, custom ? nullptr : &c.options);
     int size[2] = {0, 0};
     int margin[2] = {-1, -1};
     vGetPaperSize(c.options.n(), c.options.opts(), size);
