@@ -7,8 +7,10 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "Logger.h"
@@ -39,6 +41,14 @@ std::string firstIPv4Address(const std::string& host) {
 }
 
 }  // namespace
+
+void DNSServiceResolver::waitForAnswer(DNSServiceRef ref) {
+  int fd = service.refSockFD(ref);
+  if (fd < 0) return;
+  pollfd p{fd, POLLIN, 0};
+  while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+}
 
 DNSServiceResolver::DNSServiceResolver(dnssd::DNSSDService& dnssdService) : service(dnssdService) {
   // Every printable character that is neither a letter nor a digit.
@@ -78,6 +88,7 @@ int DNSServiceResolver::resolveService(std::string instance) {
   // The callback releases the request with its reply; until then each
   // dispatch may bring only the library's own traffic.
   for (int dispatch = 0; !replied && dispatch < kMaxDispatches; ++dispatch) {
+    waitForAnswer(ref);
     error = service.processResult(ref);
     if (error != kDNSServiceErr_NoError) {
       log.Log("DNSServiceProcessResult =%d", static_cast<int>(error));

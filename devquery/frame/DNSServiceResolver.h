@@ -16,7 +16,8 @@ class DNSServiceResolver : public URLResolver {
 
   // 0 once a resolve request was issued and its reply processed (the host
   // stays empty when the reply was an error); -1 otherwise. Waits for the
-  // reply without a time-out.
+  // reply without a time-out of its own (avahi's daemon answers a resolve
+  // that finds nothing with an error after about five seconds).
   int resolveService(std::string instance) override;
 
   // Stores the reply's host (its IPv4 address when it has one) and releases
@@ -30,6 +31,10 @@ class DNSServiceResolver : public URLResolver {
   static constexpr int kMaxDispatches = 64;
 
  private:
+  // Blocks until the service has something for the request: the answer
+  // may be a while in coming, and there is no time-out.
+  void waitForAnswer(DNSServiceRef ref);
+
   dnssd::DNSSDService& service;
   bool replied = false;
 };

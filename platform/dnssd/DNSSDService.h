@@ -1,6 +1,5 @@
-// The three DNS-SD client calls that resolve a Bonjour service instance to
-// its host, behind an interface so the resolver can be tested without a
-// daemon.
+// The DNS-SD client calls that resolve a Bonjour service instance to its
+// host, behind an interface so the resolver can be tested without a daemon.
 #pragma once
 #include <dns_sd.h>
 
@@ -17,8 +16,11 @@ class DNSSDService {
                                       uint32_t interfaceIndex, const char* name,
                                       const char* regtype, const char* domain,
                                       DNSServiceResolveReply callBack, void* context) = 0;
-  // Blocks until the service has an answer and dispatches it; a reply may
-  // take more than one call.
+  // The descriptor that becomes readable when the service has an answer
+  // for the request; -1 when the library has none.
+  virtual int refSockFD(DNSServiceRef ref) = 0;
+  // Dispatches what the service answered; a reply may take more than one
+  // call.
   virtual DNSServiceErrorType processResult(DNSServiceRef ref) = 0;
   virtual void refDeallocate(DNSServiceRef ref) = 0;
 };

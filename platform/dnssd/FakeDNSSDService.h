@@ -47,6 +47,12 @@ class FakeDNSSDService : public DNSSDService {
     return kDNSServiceErr_NoError;
   }
 
+  // No descriptor: the resolver dispatches without waiting.
+  int refSockFD(DNSServiceRef ref) override {
+    if (ref != handle() || !live_) ++misuses;
+    return -1;
+  }
+
   DNSServiceErrorType processResult(DNSServiceRef ref) override {
     ++processCalls;
     if (ref != handle() || !live_) ++misuses;
