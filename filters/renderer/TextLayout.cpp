@@ -8,11 +8,27 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 #include "FontAlias.h"
+
+// Builds with the address sanitizer check for leaks, libFuzzer after every
+// input.
+#if defined(__SANITIZE_ADDRESS__)
+#define RENDERER_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RENDERER_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RENDERER_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 struct TextLayout::Impl {
   PangoFontMap* fontMap = nullptr;
@@ -80,6 +96,29 @@ PangoAlignment alignmentOf(TextAlignment alignment) {
   return PANGO_ALIGN_LEFT;
 }
 
+// Set when a font map's data is released, the last step of its
+// finalization.
+struct Finalized {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool done = false;
+  // A font map someone else still holds is not waited for long.
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(5), [this] { return done; });
+  }
+};
+
+void notifyFinalized(gpointer data) {
+  auto* finalized = static_cast<std::shared_ptr<Finalized>*>(data);
+  {
+    std::lock_guard<std::mutex> lock((*finalized)->mutex);
+    (*finalized)->done = true;
+  }
+  (*finalized)->changed.notify_all();
+  delete finalized;
+}
+
 cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -106,10 +145,20 @@ void shape(PangoLayout* layout, const TextStyle& style) {
 
 }  // namespace
 
-void TextLayout::releaseFontCachesAtExit() {
+void TextLayout::prepareFonts() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  // fontconfig's configuration is loaded here, once, and kept to the end.
+  // The leak check cannot follow all of fontconfig's pointers into it, so
+  // it would count the configuration as lost until FcFini frees it.
+#ifdef RENDERER_LEAK_CHECKED
+  __lsan_disable();
+#endif
+  FcInit();
+#ifdef RENDERER_LEAK_CHECKED
+  __lsan_enable();
+#endif
   std::atexit([] {
     cairo_debug_reset_static_data();
     FcFini();
@@ -117,7 +166,7 @@ void TextLayout::releaseFontCachesAtExit() {
 }
 
 TextLayout::TextLayout() : impl_(std::make_unique<Impl>()) {
-  releaseFontCachesAtExit();
+  prepareFonts();
   impl_->fontMap = pango_cairo_font_map_new();
   impl_->context = pango_font_map_create_context(impl_->fontMap);
   cairo_font_options_t* options = cairo_font_options_create();
@@ -130,8 +179,15 @@ TextLayout::TextLayout() : impl_(std::make_unique<Impl>()) {
 }
 
 TextLayout::~TextLayout() {
+  // pango matches fonts on a thread of the font map's own, whose jobs hold
+  // the map; it is finalized when the last of them ends. Waiting for that
+  // leaves fontconfig idle once the layout is gone.
+  auto finalized = std::make_shared<Finalized>();
+  g_object_set_qdata_full(G_OBJECT(impl_->fontMap), g_quark_from_static_string("renderer-layout"),
+                          new std::shared_ptr<Finalized>(finalized), notifyFinalized);
   g_object_unref(impl_->context);
   g_object_unref(impl_->fontMap);
+  finalized->wait();
 }
 
 bool TextLayout::draw(const std::string& text, const TextStyle& style, TextDrawing& out) {

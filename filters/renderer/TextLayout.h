@@ -50,12 +50,12 @@ class TextLayout {
   // The family fontconfig chooses for a font name.
   std::string matchedFamily(const std::string& fontName, bool bold);
 
-  // cairo's font caches and fontconfig's configuration live until the
-  // process ends; this releases them then, when no layout is left, so a
-  // leak check sees only what the program itself lost. Every layout asks
-  // for it; so does anything else in the process that draws text with
-  // cairo.
-  static void releaseFontCachesAtExit();
+  // Loads fontconfig's configuration once a process. It and cairo's font
+  // caches live until the process ends, and are released then, when no
+  // layout is left, so a leak check sees only what the program itself
+  // lost. Every layout asks for it; so must anything else in the process
+  // that draws text with cairo, before it does.
+  static void prepareFonts();
 
  private:
   struct Impl;

@@ -84,7 +84,7 @@ void drawHeavy(cairo_t* cr, int number, double w, double h) {
 
 bool drawDocument(const std::string& path, const DocSpec& spec) {
   if (spec.pages.empty()) return false;
-  TextLayout::releaseFontCachesAtExit();
+  TextLayout::prepareFonts();
   cairo_surface_t* surface =
       cairo_pdf_surface_create(path.c_str(), spec.pages[0].width, spec.pages[0].height);
   cairo_t* cr = cairo_create(surface);
