@@ -1,0 +1,6 @@
+// devcmdfilter's process entry.
+#include "DevCmdFilter.h"
+
+int main(int argc, char* argv[]) {
+  return devcmdfilterMain(argc, argv);
+}

@@ -1,0 +1,9 @@
+// Protocol type -> response builder.
+#include "ResponseFactory.h"
+
+#include "NPAResp.h"
+
+Response* ResponseFactory::createResponseBuilder(ProtocolType type) {
+  if (type == NPA_PROTOCOL) return new NPAResp();
+  return nullptr;
+}
