@@ -23,6 +23,13 @@ namespace {
 
 const std::string kEndOfJob("\xA5\x00\x06\x40\x03\x04\x20\x20\x20", 9);
 const std::string kPrinter = "127.0.0.2";
+// The supplies of tests/sim/samples/t9-full.desc.
+const std::string kT9FullAttr =
+    "ATTR: marker-colors=#000000,#000000,#000000,#000000,#000000 "
+    "marker-levels=75,40,90,80,70 "
+    "marker-names='\"Tonerkassette Schwarz\"','\"Bildtrommel\"','\"Fixiereinheit\"',"
+    "'\"Resttonerbehälter\"','\"Locherabfallbehälter\"' "
+    "marker-types=toner,opc,fuser,wasteToner,other \n";
 
 std::string supplies(int lang) {
   std::string request("\xA5\x00\x08\x50\xE0\x21\x01\x00\x00\x01\x08", 11);
@@ -97,8 +104,9 @@ class DevCmdFilterNet : public ::testing::Test {
   std::string startLog = dir.file("startlog");
 };
 
-TEST_F(DevCmdFilterNet, SuppliesRequestGoesOutBehindItsHeaderAndEachDatagramIsAcknowledged) {
+TEST_F(DevCmdFilterNet, ReportLevelsGivesTheExactAttrLineAndAcknowledgesEachDatagram) {
   NetRun r = run(sampleText("t9-full") + "\n  packets 100\n");
+  EXPECT_EQ(r.process.err, kT9FullAttr);
   EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
   ASSERT_EQ(r.printer.requestDatagrams.size(), 1u);
   EXPECT_EQ(r.printer.requestDatagrams[0].substr(0, 4), std::string("\x01\x00\x00\x31", 4));
@@ -130,6 +138,7 @@ TEST_F(DevCmdFilterNet, DatagramsFromAnotherAddressOrPortAreIgnored) {
                              "  datagrams 0 stray:1 1 2 3 4\n"}) {
     NetRun r = run(sampleText("t9-full") + "\n  packets 100\n" + strays);
     EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)}) << strays;
+    EXPECT_EQ(r.process.err, kT9FullAttr) << strays;
     EXPECT_EQ(r.printer.acks, acksOfSent(r.printer)) << strays;
     EXPECT_EQ(r.printer.acks.size() + 1, r.printer.sent.size()) << strays;
   }
@@ -138,6 +147,7 @@ TEST_F(DevCmdFilterNet, DatagramsFromAnotherAddressOrPortAreIgnored) {
 TEST_F(DevCmdFilterNet, RepeatedDatagramIsAcknowledgedAgainAndCountsOnce) {
   NetRun r = run(sampleText("t9-full") + "\n  packets 100\n  datagrams 0 0 1 2 3 4\n");
   EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.process.err, kT9FullAttr);
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
 }
 
@@ -145,6 +155,8 @@ TEST_F(DevCmdFilterNet, UserInfoIsNeitherTheHostNorTraced) {
   testsupport::writeFile(startLog, "");
   NetRun r = run(sampleText("t9-full"), "127.0.0.3", "socket://lp:secret@127.0.0.3:9100");
   EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  // Behind the trace's start line.
+  EXPECT_NE(r.process.err.find("\n" + kT9FullAttr), std::string::npos) << r.process.err;
   std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
   EXPECT_NE(trace.find("Connection =NetworkConnection"), std::string::npos) << trace;
   EXPECT_NE(trace.find("sHostAddress_ =127.0.0.3"), std::string::npos) << trace;
@@ -162,7 +174,7 @@ TEST_F(DevCmdFilterNet, DnssdUriIsResolvedThroughAvahi) {
                  "dnssd://Office%20T9._pdl-datastream._tcp.local./?bidi");
   EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
-  EXPECT_EQ(r.process.err.find("WARNING"), std::string::npos) << r.process.err;
+  EXPECT_EQ(r.process.err, kT9FullAttr);
 }
 
 }  // namespace

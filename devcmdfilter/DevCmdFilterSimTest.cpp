@@ -18,7 +18,74 @@ namespace {
 const std::string kRdc("\xA5\x00\x07\x50\xE0\x21\x01\x00\x00\x00", 10);
 const std::string kRoc("\xA5\x00\x03\x50\x01\x04", 6);
 const std::string kEndOfJob("\xA5\x00\x06\x40\x03\x04\x20\x20\x20", 9);
-const std::string kDuplexLine = "PPD: DefaultOptDuplex=True \n";
+// The report lines of the samples (tests/sim/samples).
+const std::string kT9FullPpd =
+    "PPD: DefaultOptBin1=True DefaultOptBin10=False DefaultOptBin11=False "
+    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
+    "DefaultOptBin15=False DefaultOptBin2=True DefaultOptBin3=True "
+    "DefaultOptBin4=True DefaultOptBin5=False DefaultOptBin6=False "
+    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
+    "DefaultOptDuplex=True DefaultOptEnvFeeder=True DefaultOptFlash=True "
+    "DefaultOptFold=True DefaultOptHolePunch=True DefaultOptManualEnvelope=False "
+    "DefaultOptMultipurposeFeeder=True DefaultOptOffset=True DefaultOptStapler=True "
+    "DefaultOptTray2=True DefaultOptTray3=True DefaultOptTray4=True "
+    "DefaultOptTray5=True \n";
+const std::string kT9FullAttr =
+    "ATTR: marker-colors=#000000,#000000,#000000,#000000,#000000 "
+    "marker-levels=75,40,90,80,70 "
+    "marker-names='\"Tonerkassette Schwarz\"','\"Bildtrommel\"','\"Fixiereinheit\"',"
+    "'\"Resttonerbehälter\"','\"Locherabfallbehälter\"' "
+    "marker-types=toner,opc,fuser,wasteToner,other \n";
+// No duplexer item: the duplexer is left out.
+const std::string kT8BasicPpd =
+    "PPD: DefaultOptBin1=False DefaultOptBin10=False DefaultOptBin11=False "
+    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
+    "DefaultOptBin15=False DefaultOptBin2=False DefaultOptBin3=False "
+    "DefaultOptBin4=False DefaultOptBin5=False DefaultOptBin6=False "
+    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
+    "DefaultOptEnvFeeder=False DefaultOptFlash=False DefaultOptFold=False "
+    "DefaultOptHolePunch=False DefaultOptManualEnvelope=False "
+    "DefaultOptMultipurposeFeeder=True DefaultOptOffset=False "
+    "DefaultOptStapler=False DefaultOptTray2=True DefaultOptTray3=False "
+    "DefaultOptTray4=False DefaultOptTray5=False \n";
+const std::string kT8BasicAttr =
+    "ATTR: marker-colors=#000000,#000000 marker-levels=25,90 "
+    "marker-names='\"Černý toner\"','\"Válec\"' marker-types=toner,opc \n";
+const std::string kT9ShiftJisPpd =
+    "PPD: DefaultOptBin1=True DefaultOptBin10=False DefaultOptBin11=False "
+    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
+    "DefaultOptBin15=False DefaultOptBin2=False DefaultOptBin3=False "
+    "DefaultOptBin4=False DefaultOptBin5=False DefaultOptBin6=False "
+    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
+    "DefaultOptDuplex=True DefaultOptEnvFeeder=False DefaultOptFlash=True "
+    "DefaultOptFold=False DefaultOptHolePunch=False DefaultOptManualEnvelope=True "
+    "DefaultOptMultipurposeFeeder=False DefaultOptOffset=False "
+    "DefaultOptStapler=True DefaultOptTray2=True DefaultOptTray3=True "
+    "DefaultOptTray4=False DefaultOptTray5=False \n";
+const std::string kT9ShiftJisAttr =
+    "ATTR: marker-colors=#000000,#000000 marker-levels=55,100 "
+    "marker-names='\"トナー ブラック\"','\"ドラム\"' marker-types=toner,opc \n";
+// Device texts cleaned: no line feed, quote, comma, backslash or control
+// character survives, names are cut to 64 bytes.
+const std::string kHostileNamesPpd =
+    "PPD: DefaultOptBin1=False DefaultOptBin10=False DefaultOptBin11=False "
+    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
+    "DefaultOptBin15=False DefaultOptBin2=False DefaultOptBin3=False "
+    "DefaultOptBin4=False DefaultOptBin5=False DefaultOptBin6=False "
+    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
+    "DefaultOptDuplex=True DefaultOptEnvFeeder=False DefaultOptFlash=True "
+    "DefaultOptFold=False DefaultOptHolePunch=False DefaultOptManualEnvelope=False "
+    "DefaultOptMultipurposeFeeder=False DefaultOptOffset=False "
+    "DefaultOptStapler=False DefaultOptTray2=True DefaultOptTray3=False "
+    "DefaultOptTray4=False DefaultOptTray5=False \n";
+const std::string kHostileNamesAttr =
+    "ATTR: marker-colors=#000000,#000000,#000000 marker-levels=50,60,70 "
+    "marker-names='\"TonerPPD: DefaultOptX=True\"','\"Drum  A    B[2J \"',"
+    "'\"Fuser-0123456789-0123456789-0123456789-0123456789-0123456789-012\"' "
+    "marker-types=toner,opc,fuser \n";
+// A configuration answer with only the duplexer item and an options answer
+// without options.
+const std::string kDuplexOnlyLine = "PPD: DefaultOptDuplex=True DefaultOptFlash=False \n";
 
 std::string supplies(int lang) {
   std::string request("\xA5\x00\x08\x50\xE0\x21\x01\x00\x00\x01\x08", 11);
@@ -74,7 +141,7 @@ class DevCmdFilterSim : public ::testing::Test {
 TEST_F(DevCmdFilterSim, AutoConfigureGivesTheExactPpdLine) {
   npasim::HarnessResult r = runSample("t9-full", "#CUPS-COMMAND\nAutoConfigure\n");
   EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
-  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.err, kT9FullPpd);
   EXPECT_EQ(r.trailer, kEndOfJob);
   EXPECT_EQ(r.out.substr(r.out.size() - kEndOfJob.size()), kEndOfJob);
 }
@@ -82,19 +149,19 @@ TEST_F(DevCmdFilterSim, AutoConfigureGivesTheExactPpdLine) {
 TEST_F(DevCmdFilterSim, DuplexerTheAnswerSaysNothingAboutIsLeftOut) {
   npasim::HarnessResult r = runSample("t8-basic", "AutoConfigure\n");
   EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, kT8BasicPpd);
   EXPECT_EQ(r.trailer, kEndOfJob);
 }
 
 TEST_F(DevCmdFilterSim, DuplexerReportedAbsent) {
   npasim::HarnessResult r = runText("answer rdc\n  1.2.4.1 int 0\nanswer roc\n", "AutoConfigure\n");
-  EXPECT_EQ(r.err, "PPD: DefaultOptDuplex=False \n");
+  EXPECT_EQ(r.err, "PPD: DefaultOptDuplex=False DefaultOptFlash=False \n");
 }
 
 TEST_F(DevCmdFilterSim, ReportLevelsThenAutoConfigureRunInOrder) {
   npasim::HarnessResult r = runSample("t9-full", "ReportLevels\nAutoConfigure\n");
   EXPECT_EQ(r.requests, (std::vector<std::string>{supplies(5), kRdc, kRoc}));
-  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.err, kT9FullAttr + kT9FullPpd);
   EXPECT_EQ(r.trailer, kEndOfJob);
 }
 
@@ -112,7 +179,7 @@ TEST_F(DevCmdFilterSim, PrintSelfTestPageIsIgnored) {
 TEST_F(DevCmdFilterSim, UnknownKeywordStopsTheRunWithoutEndOfJobBytes) {
   npasim::HarnessResult r = runSample("t9-full", "AutoConfigure\nCleanHeads\nReportLevels\n");
   EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
-  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.err, kT9FullPpd);
   EXPECT_EQ(r.trailer, "");
 }
 
@@ -129,7 +196,7 @@ TEST_F(DevCmdFilterSim, AnswerOf700BytesInReadsOf512And188) {
   std::string text = "answer rdc\n  1.2.4.1 int 1\n  1.3 string \"" + std::string(624, 'x') +
                      "\"\n  reads 512 188\nanswer roc\n";
   npasim::HarnessResult r = runText(text, "AutoConfigure\n");
-  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.err, kDuplexOnlyLine);
 }
 
 TEST_F(DevCmdFilterSim, PacketsAndHeadersSplitIntoTinyReads) {
@@ -137,19 +204,24 @@ TEST_F(DevCmdFilterSim, PacketsAndHeadersSplitIntoTinyReads) {
       "answer rdc\n  1.1.1.1 int 106\n  1.2.4.1 int 1\n  before 00 A5 01\n  packets 9\n"
       "  reads 3 1 2\n  gap 1\nanswer roc\n",
       "AutoConfigure\n");
-  EXPECT_EQ(r.err, kDuplexLine);
+  EXPECT_EQ(r.err, kDuplexOnlyLine);
 }
 
-TEST_F(DevCmdFilterSim, FailFlagOnTheConfigurationLeavesTheDuplexerOut) {
-  npasim::HarnessResult r =
-      runText("answer rdc\n  1.2.4.1 int 1\n  fail\nanswer roc\n", "AutoConfigure\n");
+TEST_F(DevCmdFilterSim, FailFlagOnTheConfigurationLeavesItsCategoriesOut) {
+  npasim::HarnessResult r = runText(
+      "answer rdc\n  1.2.1.1.5.1.1.1 int 2\n  1.2.2.1.5.1.1.1 int 2\n  1.2.4.1 int 1\n  fail\n"
+      "answer roc\n",
+      "AutoConfigure\n");
   EXPECT_EQ(r.requests, (std::vector<std::string>{kRdc, kRoc}));
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "PPD: DefaultOptFlash=False \n");
 }
 
 TEST_F(DevCmdFilterSim, RefusedSuppliesLanguageIsAskedAgainInTheDefault) {
   npasim::HarnessResult r = runSample("supplies-retry", "ReportLevels\n");
   EXPECT_EQ(r.requests, (std::vector<std::string>{supplies(5), supplies(0)}));
+  EXPECT_EQ(r.err,
+            "ATTR: marker-colors=#000000 marker-levels=75 marker-names='\"Black Toner\"' "
+            "marker-types=toner \n");
   EXPECT_EQ(r.trailer, kEndOfJob);
 }
 
@@ -174,32 +246,62 @@ TEST_F(DevCmdFilterSim, TraceRecordsTheExchange) {
   testsupport::writeFile(startLog, "");
   runSample("t9-full", "AutoConfigure\n");
   std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
-  for (const char* line : {"Connection =CupsBackendConnection",
-                           "Send NPA mode command. Return value =0", "This is the last packet",
-                           "Writer Type =PPDStringModifier", "COMMAND_LOOPBACK FOR =NON-IPP"})
+  for (const char* line :
+       {"Connection =CupsBackendConnection", "Send NPA mode command. Return value =0",
+        "This is the last packet", "Writer Type =PPDStringModifier",
+        "Parsed Input Tray ID. DeviceID =0x83",
+        "Parsed Input Tray. DeviceID =0x82, Value =Umschlag",
+        "Parse Output Bin ID. Device ID =0x04", "Parse Finisher. Fold Value =22 for Bin ID=0",
+        "Parse Finisher. Stapple Value =1 for Bin ID=1", "Key String =HDD and Value=1",
+        "COMMAND_LOOPBACK FOR =NON-IPP"})
     EXPECT_NE(trace.find(line), std::string::npos) << line;
 }
 
-// Hostile answers: bad counts, lengths, widths, nesting and packets end
-// cleanly (the sanitizer build runs these too) with only known keywords.
-class DevCmdFilterSimHostile : public DevCmdFilterSim,
-                               public ::testing::WithParamInterface<const char*> {};
+TEST_F(DevCmdFilterSim, SuppliesOfEveryCodePageReachTheTrace) {
+  testsupport::writeFile(startLog, "");
+  runSample("t9-full", "ReportLevels\n");
+  std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
+  EXPECT_NE(trace.find("Code Page =2009"), std::string::npos);
+  EXPECT_NE(trace.find("Final Converted string =Resttonerbehälter"), std::string::npos);
+}
 
-TEST_P(DevCmdFilterSimHostile, EndsCleanlyWithKnownKeywordsOnly) {
-  npasim::HarnessResult r = runSample(GetParam(), "AutoConfigure\nReportLevels\n");
-  EXPECT_TRUE(r.err.empty() || r.err == kDuplexLine) << r.err;
+// Every sample, hostile ones too (bad counts, lengths, widths, nesting,
+// packets and names; the sanitizer build runs these as well), gives
+// exactly its lines.
+struct SampleCase {
+  const char* name;
+  std::string sample;
+  std::string lines;
+};
+
+void PrintTo(const SampleCase& c, std::ostream* os) {
+  *os << c.sample;
+}
+
+class DevCmdFilterSamples : public DevCmdFilterSim,
+                            public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(DevCmdFilterSamples, GiveExactlyTheirLines) {
+  npasim::HarnessResult r = runSample(GetParam().sample, "AutoConfigure\nReportLevels\n");
+  EXPECT_EQ(r.err, GetParam().lines);
   EXPECT_EQ(r.trailer, kEndOfJob);
   EXPECT_FALSE(r.timedOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, DevCmdFilterSimHostile,
-                         ::testing::Values("hostile-lengths", "hostile-header", "hostile-nesting",
-                                           "hostile-packets", "hostile-names", "t9-shiftjis"),
-                         [](const ::testing::TestParamInfo<const char*>& p) {
-                           std::string name = p.param;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Samples, DevCmdFilterSamples,
+    ::testing::Values(
+        SampleCase{"t9_full", "t9-full", kT9FullPpd + kT9FullAttr},
+        SampleCase{"t8_basic", "t8-basic", kT8BasicPpd + kT8BasicAttr},
+        SampleCase{"t9_shiftjis", "t9-shiftjis", kT9ShiftJisPpd + kT9ShiftJisAttr},
+        SampleCase{"hostile_names", "hostile-names", kHostileNamesPpd + kHostileNamesAttr},
+        // The root's length and the text's length point past the
+        // answers: nothing is reported.
+        SampleCase{"hostile_lengths", "hostile-lengths", ""},
+        SampleCase{"hostile_header", "hostile-header", ""},
+        // Trays nested too deep fail the walk of the trays only.
+        SampleCase{"hostile_nesting", "hostile-nesting", "PPD: DefaultOptFlash=True \n"},
+        SampleCase{"hostile_packets", "hostile-packets", ""}),
+    [](const ::testing::TestParamInfo<SampleCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -109,6 +109,8 @@ void NPAContainerParser::takeContainer(const std::string&) {}
 bool NPAContainerParser::descendInto(const std::string&) {
   return false;
 }
+void NPAContainerParser::enterLevel() {}
+void NPAContainerParser::leaveLevel() {}
 
 bool NPAContainerParser::ParseHeaderStringInfo(long textPos) {
   if (!bytes_ || textPos < 0 || textPos >= size_) return false;
@@ -225,7 +227,10 @@ int NPAContainerParser::walkContainer(long pos, const std::string& path, int dep
   if (depth > kMaxNestingDepth) return WALK_FAILED;
   long count = 0, bodyEnd = 0;
   if (!GetNoOfElement(pos, count, bodyEnd)) return WALK_FAILED;
-  return walkElements(pos, bodyEnd, count, path, depth);
+  enterLevel();
+  int result = walkElements(pos, bodyEnd, count, path, depth);
+  leaveLevel();
+  return result;
 }
 
 int NPAContainerParser::walkElements(long pos, long bodyEnd, long count, const std::string& path,

@@ -57,6 +57,11 @@ class NPAContainerParser : public NPABaseParser {
   virtual void takeString(const std::string& path, const std::string& value);
   virtual void takeContainer(const std::string& path);
   virtual bool descendInto(const std::string& path);
+  // The walk enters and leaves the elements of one container. Rules whose
+  // counters each level takes from its caller (by value) keep them on a
+  // stack pushed and popped here.
+  virtual void enterLevel();
+  virtual void leaveLevel();
 
   bool ParseHeaderStringInfo(long textPos);
   // Reads the container header at pos; pos moves onto its first element

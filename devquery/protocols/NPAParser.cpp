@@ -5,6 +5,10 @@
 #include "Logger.h"
 #include "RDCDuplexParser.h"
 #include "RDCGenInfoParser.h"
+#include "RDCInputParser.h"
+#include "RDCOutputParser.h"
+#include "RDCSupplyParser.h"
+#include "ROCParser.h"
 
 NPAParser::NPAParser() {
   createCommandParserMap();
@@ -13,8 +17,13 @@ NPAParser::NPAParser() {
 NPAParser::~NPAParser() = default;
 
 void NPAParser::createCommandParserMap() {
-  commandParsers[RDC_COMMAND][RDC_DUPLEX_PARSER].reset(new RDCDuplexParser());
   commandParsers[RDC_GENERAL_INFO][RDC_GENINFO_PARSER].reset(new RDCGenInfoParser());
+  commandParsers[SUPPLY_COMMAND][RDC_SUPPLY_PARSER].reset(
+      new RDCSupplyParser(getParser(RDC_GENERAL_INFO, RDC_GENINFO_PARSER)));
+  commandParsers[RDC_COMMAND][RDC_INPUT_PARSER].reset(new RDCInputParser());
+  commandParsers[RDC_COMMAND][RDC_OUTPUT_PARSER].reset(new RDCOutputParser());
+  commandParsers[RDC_COMMAND][RDC_DUPLEX_PARSER].reset(new RDCDuplexParser());
+  commandParsers[ROC_COMMAND][ROC_PARSER].reset(new ROCParser());
 }
 
 int NPAParser::parseData(Data* response, CommandID id) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of fuzz_npa_response in corpus/ beside this script.
 
-Each seed: one byte read size - 1, one byte request choice (0 RDC, 1 ROC),
-then the bytes a device sends. Container widths: ID 1, type 1, count 2,
+Each seed: one byte read size - 1, one byte request choice (0 RDC, 1 ROC,
+2 supplies), then the bytes a device sends. Container widths: ID 1, type 1, count 2,
 container length 2, value length 2.
 """
 import os
@@ -57,3 +57,33 @@ write("roc-text", 256, 1, packet(0x00, 0x01, b"\x00\x01\x10FLASH:1;HDD:0;\x00\x0
 hostile = bytearray(config)
 hostile[46 + 4] = 0x7F
 write("hostile-length", 256, 0, bytes(hostile))
+
+def entry(section, number, entry_no, fixed_id, name, extra=()):
+    """Tray or bin `number`, entry `entry_no`: fixed ID, name and more items."""
+    ident = container(1, [integer(1, fixed_id), string(3, name)])
+    return container(number, [container(5, [container(entry_no, [ident] + list(extra))])])
+
+
+trays = container(1, [entry(1, 1, 1, 2, b"Tray 2"), entry(1, 2, 1, 131, b"Bypass")])
+bins = container(2, [entry(2, 1, 1, 1, b"Standard"),
+                     entry(2, 2, 1, 3, b"Finisher",
+                           [container(3, [integer(9, 1), integer(10, 2), integer(11, 1)])])])
+full = answer(container(1, [container(2, [trays, bins, container(4, [integer(1, 1)])])]))
+write("configuration-full", 256, 0, full)
+write("configuration-small-reads", 13, 0, full)
+
+
+def supply(n, fixed_id, name, kind, capacity, level):
+    items = [integer(1, fixed_id), string(3, name), integer(7, kind),
+             integer(15, capacity, 4), integer(16, level, 4)]
+    return container(n, [container(1, items)])
+
+
+supplies = answer(container(1, [
+    container(1, [container(1, [integer(1, 2009, 2)])]),
+    container(2, [container(8, [supply(1, 1, b"Toner schwarz", 1, 20000, 15000),
+                                supply(2, 112, b"Resttonerbeh\x84lter", 7, 100, 20)]),
+                  container(9, [])]),
+]))
+write("supplies-cp850", 256, 2, supplies)
+write("roc-text-past-the-answer", 256, 1, packet(0x00, 0x01, b"\x00\x01\xC8FLASH:1;"))

@@ -47,12 +47,7 @@ std::vector<std::string> buildEnv(const ProcessSpec& spec) {
   return out;
 }
 
-[[noreturn]] void execChild(const ProcessSpec& spec, Pipe& in, Pipe& out, Pipe& err,
-                            std::map<int, Pipe>& extra) {
-  dup2(in.r, 0);
-  dup2(out.w, 1);
-  dup2(err.w, 2);
-  for (auto& kv : extra) dup2(kv.second.r, kv.first);
+[[noreturn]] void execSpec(const ProcessSpec& spec) {
   if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) _exit(126);
   std::vector<std::string> envs = buildEnv(spec);
   std::vector<char*> argv, envp;
@@ -62,6 +57,15 @@ std::vector<std::string> buildEnv(const ProcessSpec& spec) {
   envp.push_back(nullptr);
   execve(argv[0], argv.data(), envp.data());
   _exit(127);
+}
+
+[[noreturn]] void execChild(const ProcessSpec& spec, Pipe& in, Pipe& out, Pipe& err,
+                            std::map<int, Pipe>& extra) {
+  dup2(in.r, 0);
+  dup2(out.w, 1);
+  dup2(err.w, 2);
+  for (auto& kv : extra) dup2(kv.second.r, kv.first);
+  execSpec(spec);
 }
 
 }  // namespace
@@ -94,8 +98,10 @@ ProcessResult runProcess(const ProcessSpec& spec) {
 
   ProcessResult res;
   size_t inDone = 0;
-  if (spec.stdinData.empty()) closeFd(in.w);
-  else fcntl(in.w, F_SETFL, O_NONBLOCK);
+  if (spec.stdinData.empty())
+    closeFd(in.w);
+  else
+    fcntl(in.w, F_SETFL, O_NONBLOCK);
   auto deadline = std::chrono::steady_clock::now() +
                   std::chrono::milliseconds(static_cast<long>(spec.timeoutSeconds * 1000));
   signal(SIGPIPE, SIG_IGN);
@@ -105,7 +111,8 @@ ProcessResult runProcess(const ProcessSpec& spec) {
     if (err.r >= 0) fds.push_back({err.r, POLLIN, 0});
     if (in.w >= 0) fds.push_back({in.w, POLLOUT, 0});
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now()).count();
+                    deadline - std::chrono::steady_clock::now())
+                    .count();
     if (left <= 0) {
       res.timedOut = true;
       kill(pid, SIGKILL);
@@ -123,9 +130,12 @@ ProcessResult runProcess(const ProcessSpec& spec) {
       char buf[65536];
       ssize_t n = read(p.fd, buf, sizeof buf);
       std::string& dst = (p.fd == out.r) ? res.out : res.err;
-      if (n > 0) dst.append(buf, static_cast<size_t>(n));
-      else if (p.fd == out.r) closeFd(out.r);
-      else closeFd(err.r);
+      if (n > 0)
+        dst.append(buf, static_cast<size_t>(n));
+      else if (p.fd == out.r)
+        closeFd(out.r);
+      else
+        closeFd(err.r);
     }
   }
   closeFd(in.w);
@@ -136,6 +146,40 @@ ProcessResult runProcess(const ProcessSpec& spec) {
   if (WIFEXITED(status)) res.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) res.signal = WTERMSIG(status);
   return res;
+}
+
+int startBackground(const ProcessSpec& spec, const std::string& logPath) {
+  if (spec.argv.empty()) return -1;
+  int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  pid_t pid = (in >= 0 && log >= 0) ? fork() : -1;
+  if (pid == 0) {
+    dup2(in, 0);
+    dup2(log, 1);
+    dup2(log, 2);
+    execSpec(spec);
+  }
+  if (in >= 0) close(in);
+  if (log >= 0) close(log);
+  return pid;
+}
+
+int stopBackground(int pid, double timeoutSeconds) {
+  if (pid <= 0 || kill(pid, SIGTERM) != 0) return -1;
+  auto deadline = std::chrono::steady_clock::now() +
+                  std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000));
+  int status = 0;
+  for (pid_t done = waitpid(pid, &status, WNOHANG); done != pid;
+       done = waitpid(pid, &status, WNOHANG)) {
+    if (done < 0) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    usleep(20000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::map<std::string, std::string> filterEnv(const std::string& tmpDir,

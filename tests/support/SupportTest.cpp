@@ -1,6 +1,7 @@
 // Checks of the test helpers themselves, so a failing filter test points at
 // the filter and not at its harness.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/Files.h"
 #include "support/Ghostscript.h"
@@ -28,6 +29,19 @@ TEST(Process, KillsAChildThatOutlivesItsTimeout) {
   ProcessResult r = runProcess(spec);
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.signal, 9);
+}
+
+TEST(Process, BackgroundProcessLogsAndIsStoppedByItsId) {
+  TempDir dir;
+  ProcessSpec spec;
+  spec.argv = {"/bin/sh", "-c", "trap 'exit 3' TERM; echo up; while :; do sleep 0.05; done"};
+  spec.env = {{"PATH", "/bin:/usr/bin"}};
+  int pid = startBackground(spec, dir.file("log"));
+  ASSERT_GT(pid, 0);
+  for (int i = 0; i < 100 && readFile(dir.file("log")).empty(); ++i) usleep(20000);
+  EXPECT_EQ(readFile(dir.file("log")), "up\n");
+  EXPECT_EQ(stopBackground(pid), 3);
+  EXPECT_EQ(stopBackground(pid), -1);
 }
 
 TEST(Ghostscript, StripsThePjlWrapper) {

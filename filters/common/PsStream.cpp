@@ -1,0 +1,55 @@
+// Buffered input over a file descriptor for the line reader.
+#include "common/PsStream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+PsStream::PsStream(int fd, bool ownsFd)
+    : fd_(fd), ownsFd_(ownsFd), buf_(new unsigned char[kKeep + kBlock]) {}
+
+PsStream::~PsStream() {
+  delete[] buf_;
+  if (ownsFd_ && fd_ >= 0) close(fd_);
+}
+
+bool PsStream::refill() {
+  if (ended_) return false;
+  // Keep the last bytes read in front of the new block, so unget works
+  // across the block boundary.
+  size_t keep = pos_ < kKeep ? pos_ : kKeep;
+  std::memmove(buf_ + kKeep - keep, buf_ + pos_ - keep, keep);
+  pos_ = end_ = kKeep;
+  for (;;) {
+    ssize_t n = read(fd_, buf_ + kKeep, kBlock);
+    if (n > 0) {
+      end_ = kKeep + static_cast<size_t>(n);
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed_ = true;
+    ended_ = true;
+    return false;
+  }
+}
+
+int PsStream::get() {
+  if (pos_ == end_ && !refill()) return kEnd;
+  ++offset_;
+  return buf_[pos_++];
+}
+
+void PsStream::unget() {
+  if (pos_ == 0) return;
+  --pos_;
+  --offset_;
+}
+
+bool PsStream::seek(int64_t offset) {
+  if (offset < 0 || lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+  pos_ = end_ = kKeep;
+  offset_ = offset;
+  ended_ = false;
+  return true;
+}

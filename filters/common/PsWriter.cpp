@@ -1,0 +1,53 @@
+// Buffered output over a file descriptor.
+#include "common/PsWriter.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+PsWriter::PsWriter(int fd, bool ownsFd) : fd_(fd), ownsFd_(ownsFd), buf_(new char[kBlock]) {}
+
+PsWriter::~PsWriter() {
+  flush();
+  delete[] buf_;
+  if (ownsFd_ && fd_ >= 0) close(fd_);
+}
+
+bool PsWriter::writeAll(const char* data, size_t length) {
+  while (length > 0 && !failed_) {
+    ssize_t n = ::write(fd_, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed_ = true;
+      break;
+    }
+    data += n;
+    length -= static_cast<size_t>(n);
+  }
+  return !failed_;
+}
+
+void PsWriter::writeSlow(const void* data, size_t length) {
+  if (failed_ || length == 0) return;
+  const char* p = static_cast<const char*>(data);
+  if (used_ + length > kBlock) {
+    if (!flush()) return;
+    if (length >= kBlock) {
+      writeAll(p, length);
+      return;
+    }
+  }
+  std::memcpy(buf_ + used_, p, length);
+  used_ += length;
+}
+
+void PsWriter::puts(const char* text) {
+  if (text) write(text, std::strlen(text));
+}
+
+bool PsWriter::flush() {
+  if (used_ > 0 && !failed_) writeAll(buf_, used_);
+  used_ = 0;
+  return !failed_;
+}

@@ -1,0 +1,44 @@
+// Buffered output over a file descriptor: writes go out in large blocks,
+// never one system call per line, and the first failure is kept so the
+// filter can report the job as lost instead of ending it cut short.
+#pragma once
+#include <cstddef>
+#include <cstring>
+
+class PsWriter {
+ public:
+  // Writes to fd; closes it at destruction when owned (after a flush).
+  PsWriter(int fd, bool ownsFd);
+  ~PsWriter();
+  PsWriter(const PsWriter&) = delete;
+  PsWriter& operator=(const PsWriter&) = delete;
+
+  void write(const void* data, size_t length) {
+    if (length == 0) return;
+    if (used_ + length <= kBlock && !failed_) {
+      std::memcpy(buf_ + used_, data, length);
+      used_ += length;
+    } else {
+      writeSlow(data, length);
+    }
+  }
+  // A NUL-terminated text.
+  void puts(const char* text);
+  // Hands everything buffered to the fd; false once any write failed.
+  bool flush();
+
+  bool failed() const { return failed_; }
+  int fd() const { return fd_; }
+
+ private:
+  static constexpr size_t kBlock = 128 * 1024;
+
+  bool writeAll(const char* data, size_t length);
+  void writeSlow(const void* data, size_t length);
+
+  int fd_;
+  bool ownsFd_;
+  char* buf_;
+  size_t used_ = 0;
+  bool failed_ = false;
+};

@@ -1,0 +1,24 @@
+// The line reader of the PostScript filters. Line ends are kept as they
+// came (LF, CR LF or a lone CR); a line longer than the buffer comes back in
+// pieces of its capacity minus one byte. NUL bytes are ordinary bytes: the
+// count, not the terminator, says how long the line is.
+#pragma once
+#include <cstddef>
+
+#include "common/PsStream.h"
+
+// *inOutLength is the buffer's capacity on entry and the number of bytes
+// read on return; the text is NUL-terminated. Answers buffer, or null when
+// nothing was read because the input has ended.
+char* psgets(char* buffer, size_t* inOutLength, PsStream* stream);
+
+// Up to four bytes whose presence in a line the caller wants to know; a
+// filter that tests every line for many texts rules most of them out by
+// these at once. found gets bit i when bytes[i] occurs in the line read.
+struct PsLineMarks {
+  char bytes[4];
+  unsigned char found;
+};
+
+// psgets that also fills marks->found, in the same pass over the bytes.
+char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* marks);

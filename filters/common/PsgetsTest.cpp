@@ -1,0 +1,180 @@
+// The line reader: line ends pass as they came, long lines come in pieces
+// of capacity minus one, NUL bytes are counted, offsets follow the bytes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Psgets.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Read {
+  std::vector<std::string> lines;
+  std::vector<int64_t> offsets;  // tell() after each line
+};
+
+Read readLines(const std::string& bytes, size_t capacity) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), bytes);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  std::vector<char> buf(capacity);
+  Read r;
+  for (;;) {
+    size_t len = capacity;
+    if (!psgets(buf.data(), &len, &stream)) break;
+    EXPECT_EQ(buf[len], '\0');
+    r.lines.emplace_back(buf.data(), len);
+    r.offsets.push_back(stream.tell());
+  }
+  return r;
+}
+
+struct Case {
+  const char* name;
+  std::string input;
+  size_t capacity;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PsgetsCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PsgetsCases, SplitsAsTheLineEndsSay) {
+  const Case& c = GetParam();
+  Read r = readLines(c.input, c.capacity);
+  EXPECT_EQ(r.lines, c.lines);
+  int64_t total = 0;
+  for (size_t i = 0; i < r.lines.size(); ++i) {
+    total += static_cast<int64_t>(r.lines[i].size());
+    EXPECT_EQ(r.offsets[i], total) << "after line " << i;
+  }
+}
+
+const std::string k5000(5000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PsgetsCases,
+    ::testing::Values(
+        Case{"Lf", "one\ntwo\n", 4096, {"one\n", "two\n"}},
+        Case{"CrLf", "one\r\ntwo\r\n", 4096, {"one\r\n", "two\r\n"}},
+        Case{"LoneCr", "one\rtwo\r", 4096, {"one\r", "two\r"}},
+        Case{"MixedEnds", "a\rb\r\nc\n\r\n\n", 4096, {"a\r", "b\r\n", "c\n", "\r\n", "\n"}},
+        Case{"LastLineWithoutEnd", "a\nlast", 4096, {"a\n", "last"}}, Case{"Empty", "", 4096, {}},
+        Case{"NulBytesStayInTheLine",
+             std::string("a\0b\0\n\0\n", 7),
+             4096,
+             {std::string("a\0b\0\n", 5), std::string("\0\n", 2)}},
+        Case{"LongLineInPieces",
+             k5000 + "\n",
+             4096,
+             {std::string(4095, 'x'), std::string(905, 'x') + "\n"}},
+        Case{"LineFillingTheBufferExactly",
+             std::string(4095, 'x') + "\nz\n",
+             4096,
+             {std::string(4095, 'x'), "\n", "z\n"}},
+        Case{"CrLfThatDoesNotFitComesNext",
+             std::string(4094, 'y') + "\r\nz",
+             4096,
+             {std::string(4094, 'y'), "\r\n", "z"}},
+        Case{"LoneCrAtTheLastPlace",
+             std::string(4094, 'y') + "\rz",
+             4096,
+             {std::string(4094, 'y') + "\r", "z"}},
+        Case{"SmallestBuffer", "a\r\nb", 2, {"a", "\r", "\n", "b"}}),
+    [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+TEST(Psgets, KeepsCrLfTogetherAcrossReadBlocks) {
+  // The CR is the last byte of the stream's first read block (128 KiB).
+  std::string input(131071, 'x');
+  input += "\r\nnext\n";
+  Read r = readLines(input, 4096);
+  ASSERT_GE(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[r.lines.size() - 2], std::string(131071 % 4095, 'x') + "\r\n");
+  EXPECT_EQ(r.lines.back(), "next\n");
+  EXPECT_EQ(r.offsets.back(), static_cast<int64_t>(input.size()));
+}
+
+TEST(Psgets, ReadsFromAPipe) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "%!PS\r\n%%EOF\n", 12), 12);
+  close(fds[1]);
+  PsStream stream(fds[0], true);
+  char buf[4096];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  EXPECT_EQ(std::string(buf, len), "%!PS\r\n");
+  len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  EXPECT_EQ(std::string(buf, len), "%%EOF\n");
+  len = sizeof buf;
+  EXPECT_EQ(psgets(buf, &len, &stream), nullptr);
+  EXPECT_EQ(len, 0u);
+  EXPECT_FALSE(stream.failed());
+}
+
+TEST(Psgets, SeekRestartsAtTheGivenOffset) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), "first\nsecond\nthird\n");
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  char buf[64];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  ASSERT_TRUE(stream.seek(13));
+  len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  EXPECT_EQ(std::string(buf, len), "third\n");
+  EXPECT_EQ(stream.tell(), 19);
+}
+
+TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
+  testsupport::TempDir dir;
+  // Reading a folder fails with EISDIR.
+  PsStream stream(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY), true);
+  char buf[64];
+  size_t len = sizeof buf;
+  EXPECT_EQ(psgets(buf, &len, &stream), nullptr);
+  EXPECT_TRUE(stream.failed());
+}
+
+}  // namespace
+
+namespace {
+
+// The marks of each line read with {'%', '@', ESC, '_'}.
+std::vector<int> marksOf(const std::string& bytes, size_t capacity) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), bytes);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  std::vector<char> buf(capacity);
+  PsLineMarks marks{{'%', '@', '\x1b', '_'}, 0};
+  std::vector<int> found;
+  for (;;) {
+    size_t len = capacity;
+    if (!psgets(buf.data(), &len, &stream, &marks)) break;
+    found.push_back(marks.found);
+  }
+  return found;
+}
+
+TEST(Psgets, ReportsTheMarkedBytesOfEachLineOnly) {
+  // Short lines (the marks of the next line sit in the same 16 bytes),
+  // lines longer than 16 bytes, a mark in the last bytes, a long line in
+  // pieces, and bytes after a lone CR.
+  EXPECT_EQ(marksOf("a\n%b\n@\n\x1b_\n", 4096), (std::vector<int>{0, 1, 2, 12}));
+  EXPECT_EQ(marksOf(std::string(40, 'x') + "%\n" + std::string(40, 'y') + "\n", 4096),
+            (std::vector<int>{1, 0}));
+  EXPECT_EQ(marksOf(std::string(20, 'x') + "\r@\n", 4096), (std::vector<int>{0, 2}));
+  EXPECT_EQ(marksOf(std::string(5000, 'x') + "_\n", 4096), (std::vector<int>{0, 8}));
+  EXPECT_EQ(marksOf("%%Page: 1 1\r\nshowpage\r\n", 4096), (std::vector<int>{1, 0}));
+}
+
+}  // namespace

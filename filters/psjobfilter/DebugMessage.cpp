@@ -1,0 +1,4 @@
+// psjobfilter's diagnostic sink.
+#include "psjobfilter/DebugMessage.h"
+
+void vDebugMessage(const char* /*format*/, ...) {}

@@ -1,0 +1,141 @@
+// Running psjobfilter in tests.
+#include "psjobfilter/FilterTestSupport.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "psjobfilter/FilterMain.h"
+#include "support/Files.h"
+#include "support/Ghostscript.h"
+
+namespace psjobtest {
+
+std::string fixture(const std::string& relative) {
+  return std::string(PSJOBFILTER_TESTDATA) + "/" + relative;
+}
+
+std::string readFixture(const std::string& relative) {
+  return testsupport::readFile(fixture(relative));
+}
+
+FilterJob::FilterJob() {
+  mkdir(tmpDir().c_str(), 0700);
+}
+
+std::string FilterJob::modelFormat(const JobSetup& setup) const {
+  return setup.customizeFile ? fixture("model/%@") : dir_.file("nomodel/%@");
+}
+
+void FilterJob::prepare(const std::string& input, const JobSetup& setup) {
+  testsupport::writeFile(dir_.file("job.ps"), input);
+  unlink(versionPath().c_str());
+  if (!setup.systemVersion.empty()) {
+    testsupport::writeFile(versionPath(),
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
+                           "<dict><key>ProductVersion</key><string>" +
+                               setup.systemVersion + "</string></dict></plist>\n");
+  }
+}
+
+std::vector<std::string> FilterJob::driverArgs(const JobSetup& setup) {
+  return {PSJOBFILTER_TESTDRIVER,
+          "--system-version-plist",
+          versionPath(),
+          "--model-dir-format",
+          modelFormat(setup),
+          "--",
+          "psjobfilter",
+          "42",
+          "tester",
+          "Three pages",
+          "1",
+          setup.options};
+}
+
+JobRun FilterJob::run(const std::string& input, const JobSetup& setup) {
+  prepare(input, setup);
+  // $TMPDIR points into this job's folder for the run only: the test's
+  // own temporary folders go on using the one the test started with.
+  const char* oldTmp = getenv("TMPDIR");
+  std::string savedTmp = oldTmp ? oldTmp : "";
+  setenv("TMPDIR", tmpDir().c_str(), 1);
+  if (setup.withPpd) {
+    setenv("PPD", fixture("M7.ppd").c_str(), 1);
+  } else {
+    unsetenv("PPD");
+  }
+  std::string job = dir_.file("job.ps");
+  std::vector<std::string> args = {"psjobfilter", "42",          "tester", "Three pages",
+                                   "1",           setup.options, job};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+
+  stFilterSeams seams;
+  seams.systemVersionPlist = versionPath();
+  seams.modelDirFormat = modelFormat(setup);
+  seams.outputFd = open(dir_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  JobRun r;
+  r.status = iFilterMain(static_cast<int>(args.size()), argv.data(), seams);
+  close(seams.outputFd);
+  if (oldTmp) {
+    setenv("TMPDIR", savedTmp.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  r.out = testsupport::readFile(dir_.file("out"));
+  return r;
+}
+
+JobRun FilterJob::runProcess(const std::string& input, const JobSetup& setup, bool asFile) {
+  prepare(input, setup);
+  testsupport::ProcessSpec spec;
+  spec.argv = driverArgs(setup);
+  if (asFile) {
+    spec.argv.push_back(dir_.file("job.ps"));
+  } else {
+    spec.stdinData = input;
+  }
+  spec.env = testsupport::filterEnv(tmpDir());
+  if (setup.withPpd) spec.env["PPD"] = fixture("M7.ppd");
+  testsupport::ProcessResult p = testsupport::runProcess(spec);
+  JobRun r;
+  r.status = p.exitCode;
+  r.out = p.out;
+  r.err = p.err;
+  return r;
+}
+
+std::vector<std::string> FilterJob::tempFiles() const {
+  std::vector<std::string> names;
+  DIR* d = opendir(tmpDir().c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  closedir(d);
+  return names;
+}
+
+bool renders(const std::string& printerData, std::string* why) {
+  return testsupport::rendersInGhostscript(testsupport::stripPjl(printerData), why);
+}
+
+std::string withoutPageSetupLines(const std::string& job) {
+  std::string out;
+  size_t start = 0;
+  while (start < job.size()) {
+    size_t end = job.find('\n', start);
+    end = (end == std::string::npos) ? job.size() : end + 1;
+    std::string line = job.substr(start, end - start);
+    if (line.find("%%BeginPageSetup") == std::string::npos) out += line;
+    start = end;
+  }
+  return out;
+}
+
+}  // namespace psjobtest

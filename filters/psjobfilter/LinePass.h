@@ -1,0 +1,17 @@
+// The per-line pass of psjobfilter: PJL job wrapper and header, creator
+// recognition, the platform filters' fix-ups, the held page setup, feature
+// block replacement and the inserted snippets, for one text line.
+#pragma once
+#include <cups/cups.h>
+
+#include "psjobfilter/JobValues.h"
+#include "psjobfilter/LineState.h"
+#include "psjobfilter/LineText.h"
+
+// Processes one line (not inside a binary section). The line may be
+// rewritten in place; what is written goes through the wrapped writers.
+// scratch is a kLineBufferSize-byte line, featureKeyword the
+// kFeatureKeywordSize-byte keyword of the block being replaced.
+void vSupportedMainNotBinaryMode(stLine* line, char* scratch, char* featureKeyword, char** argv,
+                                 int numOptions, cups_option_t* options, const stJobValues& job,
+                                 stLineState* state);

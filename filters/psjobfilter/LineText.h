@@ -1,0 +1,62 @@
+// One line of the job as the line pass sees it: the reader's buffer, the
+// line's byte count (NUL bytes included) and the buffer's capacity, so a
+// rule that rewrites the line knows its room.
+#pragma once
+#include <cstddef>
+#include <cstring>
+
+#include "common/ByteSearch.h"
+#include "common/Psgets.h"
+
+// Capacity of the line pass's input and scratch lines.
+constexpr size_t kLineBufferSize = 4096;
+
+// Bits of stLine::marks, in the order of stLineMarkBytes: bytes that begin
+// (or, for "cg_md begin", are held by) the texts the pass tests every line
+// for, so a line of page content is ruled out for them at once.
+enum : unsigned char { kMarkPercent = 1, kMarkAt = 2, kMarkEsc = 4, kMarkUnderscore = 8 };
+
+// The marks for psgets to find while it reads a line.
+inline PsLineMarks stLineMarkBytes() {
+  return PsLineMarks{{'%', '@', '\x1b', '_'}, 0};
+}
+
+struct stLine {
+  char* text;
+  size_t length;
+  size_t capacity;
+  unsigned char marks;  // which of the marked bytes the line holds
+};
+
+// A line over a buffer, its marks scanned. A rule that rewrites the line
+// goes through vSetLine, which scans it again.
+stLine stMakeLine(char* text, size_t length, size_t capacity);
+void vScanLine(stLine* line);
+
+constexpr unsigned char markBit(char c) {
+  return c == '%'      ? kMarkPercent
+         : c == '@'    ? kMarkAt
+         : c == '\x1b' ? kMarkEsc
+         : c == '_'    ? kMarkUnderscore
+                       : 0;
+}
+
+// The mark of the first marked byte of a text, or 0.
+inline unsigned char markOf(const char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (unsigned char bit = markBit(text[i])) return bit;
+  }
+  return 0;
+}
+
+// That the line contains the literal: a byte-wise substring test over the
+// whole line, so text after a NUL byte counts too.
+template <size_t N>
+inline bool bLineHas(const stLine& line, const char (&literal)[N]) {
+  unsigned char bit = markOf(literal, N - 1);
+  if (bit && !(line.marks & bit)) return false;
+  return bContainsBytes(line.text, line.length, literal, N - 1);
+}
+
+// Replaces the line by text (cut to the capacity, NUL-terminated).
+void vSetLine(stLine* line, const char* text, size_t length);

@@ -1,0 +1,41 @@
+// Line rules for the output of the platform filters: their N-up placement,
+// borders and showpage redefinitions are taken out where psjobfilter lays
+// the pages out itself. Each rule acts on the current line and the line
+// state; "drop" clears bWriteLine.
+#pragma once
+#include <cups/cups.h>
+
+#include "psjobfilter/FilterGlobals.h"
+#include "psjobfilter/JobValues.h"
+#include "psjobfilter/LineState.h"
+#include "psjobfilter/LineText.h"
+
+// The showpage and title rules, for every line (inline: the line pass runs
+// them on each line of the job).
+inline void vSupportedMainShowpageAndTitle(const stLine& line, const stJobValues& job,
+                                           stLineState* state) {
+  // A booklet with borders draws its own sheets: the creator's showpage
+  // redefinitions go.
+  bool bookletBorder = job.booklet != 0 && job.borderType != 0;
+  if (bookletBorder && !state->bTitleSeen &&
+      (bLineHas(line, "userdict/ESPshowpage/showpage load put\n") ||
+       bLineHas(line, "userdict/showpage{}put\n"))) {
+    state->bWriteLine = false;
+  }
+  if (gFilterType == 5 && bLineHas(line, "/Title")) state->bTitleSeen = true;
+  if (bLineHas(line, "%%Pages:") && !bLineHas(line, "(atent)")) state->bPagesSeen = true;
+  if (state->bPagesSeen && bookletBorder && !state->bTitleSeen &&
+      bLineHas(line, "userdict/showpage/ESPshowpage load put\n")) {
+    state->bWriteLine = false;
+  }
+}
+// pictwpstops output with the N-up layout (type 5).
+void vSupportedMainNupAndRotate180Pictwpstops(stLine* line, char* scratch, int numOptions,
+                                              cups_option_t* options, const stJobValues& job,
+                                              stLineState* state);
+// cgpdftops output (type 1).
+void vSupportedMainNupAndRotate180Cgpdftops(stLine* line, char* scratch, int numOptions,
+                                            cups_option_t* options, const stJobValues& job,
+                                            stLineState* state);
+// The border rectangle moved inward (10.5.0 and later, border on).
+void vSupportedMainBorderInset(stLine* line, const stJobValues& job, stLineState* state);

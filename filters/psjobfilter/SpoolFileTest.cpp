@@ -1,0 +1,106 @@
+// Spool files: private, unique, in $TMPDIR, never read through a planted
+// link, and gone on every way out, a cancelling signal included.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "psjobfilter/SpoolFile.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::fileExists;
+
+// Sets $TMPDIR for one test and puts the old value back.
+class SpoolFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = getenv("TMPDIR");
+    had_ = old != nullptr;
+    if (old) old_ = old;
+  }
+  void TearDown() override {
+    vRemoveSpoolFiles();
+    if (had_) {
+      setenv("TMPDIR", old_.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  void useTmp(const std::string& dir) { setenv("TMPDIR", dir.c_str(), 1); }
+
+  testsupport::TempDir dir_;
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
+TEST_F(SpoolFile, CreatesPrivateUniqueFilesInTmpdir) {
+  useTmp(dir_.path());
+  vCreateSpoolFile();
+  ASSERT_GE(giSpoolHandle, 0);
+  std::string prefix = dir_.path() + "/pstoMacRud2Spool";
+  std::string pid = std::to_string(getpid());
+  EXPECT_EQ(cpSpoolFileAwithPID.rfind(prefix + "A.tmp." + pid + ".", 0), 0u) << cpSpoolFileAwithPID;
+  EXPECT_EQ(cpSpoolFileBwithPID.rfind(prefix + "B.tmp." + pid + ".", 0), 0u) << cpSpoolFileBwithPID;
+  for (const std::string& path : {cpSpoolFileAwithPID, cpSpoolFileBwithPID}) {
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0) << path;
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
+  vWriteSpoolFile("%!PS\n", 5);
+  vCloseSpoolFile();
+  EXPECT_FALSE(bSpoolFileFailed());
+  EXPECT_EQ(testsupport::readFile(cpSpoolFileAwithPID), "%!PS\n");
+  std::string a = cpSpoolFileAwithPID, b = cpSpoolFileBwithPID;
+  vRemoveSpoolFiles();
+  EXPECT_FALSE(fileExists(a));
+  EXPECT_FALSE(fileExists(b));
+  EXPECT_TRUE(cpSpoolFileAwithPID.empty());
+}
+
+TEST_F(SpoolFile, MissingTempFolderFailsTheSpool) {
+  useTmp(dir_.file("absent"));
+  vCreateSpoolFile();
+  EXPECT_EQ(giSpoolHandle, -1);
+  EXPECT_TRUE(bSpoolFileFailed());
+  EXPECT_TRUE(cpSpoolFileAwithPID.empty());
+}
+
+TEST_F(SpoolFile, ReadingDoesNotFollowALinkPlantedInItsPlace) {
+  useTmp(dir_.path());
+  vCreateSpoolFile();
+  ASSERT_GE(giSpoolHandle, 0);
+  vCloseSpoolFile();
+  testsupport::writeFile(dir_.file("secret"), "not the job");
+  ASSERT_EQ(unlink(cpSpoolFileAwithPID.c_str()), 0);
+  ASSERT_EQ(symlink(dir_.file("secret").c_str(), cpSpoolFileAwithPID.c_str()), 0);
+  EXPECT_EQ(iOpenSpoolFileForReading(cpSpoolFileAwithPID), -1);
+}
+
+TEST_F(SpoolFile, CancellingSignalRemovesBothFiles) {
+  useTmp(dir_.path());
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    vCreateSpoolFile();
+    if (giSpoolHandle < 0) _exit(3);
+    raise(SIGTERM);
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(system(("test -z \"$(ls -A '" + dir_.path() + "')\"").c_str()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Arbitrary bytes as a psjobfilter job. The first byte chooses the setting
+// (system version below 10.5.0, customisation tables, one of a few option
+// sets), the rest is the job; it runs through the filter's entry with the
+// PPD, the model folder and $TMPDIR in a folder of the fuzzer's own.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "psjobfilter/FilterMain.h"
+
+namespace {
+
+std::string gDir;
+int gNull = -1;
+
+const char kPpd[] =
+    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+    "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"FUZZ.PPD\"\n"
+    "*Manufacturer: \"VELDORA\"\n*Product: \"(tarvix M7)\"\n*ModelName: \"VELDORA tarvix M7\"\n"
+    "*ShortNickName: \"VELDORA tarvix M7\"\n*NickName: \"VELDORA tarvix M7\"\n"
+    "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n"
+    "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n"
+    "*PageSize A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+    "*DefaultImageableArea: A4\n*ImageableArea A4: \"12 12 583 830\"\n"
+    "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n";
+
+const char* const kOptions[] = {
+    "",
+    "VDDuplex=BookletL Binding=Long",
+    "com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
+    "com.apple.print.PrintSettings.PMLayoutColumns..n.=2 Rotate180=True",
+    "Combination=2x2 com.apple.print.PrintSettings.PMBorder..b.=true "
+    "com.apple.print.PrintSettings.PMBorderType..n.=3",
+    "FrontCoverPage=True FrontCoverOption=PrintedDouble OHPInterleave=True "
+    "OHPInterOption=BlankPrinter",
+    "com.apple.print.PrintSettings.PMLayoutNUp..b.=true WoLEnable=false",
+    "VDDuplex=BookletR com.apple.print.PrintSettings.PMBorder..b.=true "
+    "com.apple.print.PrintSettings.PMBorderType..n.=1",
+    "Combination=1x2",
+};
+
+void writeText(const std::string& path, const std::string& text) {
+  FILE* f = fopen(path.c_str(), "wb");
+  if (!f) abort();
+  fwrite(text.data(), 1, text.size(), f);
+  fclose(f);
+}
+
+void removeDir() {
+  std::string command = "rm -rf '" + gDir + "'";
+  if (system(command.c_str()) != 0) perror("rm");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char tmpl[] = "/tmp/psjobfilter-fuzz.XXXXXX";
+  if (!mkdtemp(tmpl)) abort();
+  gDir = tmpl;
+  atexit(removeDir);
+  mkdir((gDir + "/tmp").c_str(), 0700);
+  mkdir((gDir + "/model").c_str(), 0700);
+  mkdir((gDir + "/model/M7").c_str(), 0700);
+  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
+  writeText(gDir + "/M7.ppd", kPpd);
+  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist",
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>PDL_Compornents</key>"
+            "<dict><key>GENERAL</key><dict/></dict></dict></plist>\n");
+  writeText(gDir + "/old.plist",
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+            "<string>10.4.11</string></dict></plist>\n");
+  setenv("PPD", (gDir + "/M7.ppd").c_str(), 1);
+  setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
+  gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  uint8_t setting = data[0];
+  int fd = memfd_create("job", MFD_CLOEXEC);
+  if (fd < 0) return 0;
+  if (size > 1 && write(fd, data + 1, size - 1) != static_cast<ssize_t>(size - 1)) {
+    close(fd);
+    return 0;
+  }
+  std::string job = "/proc/self/fd/" + std::to_string(fd);
+  std::vector<std::string> args = {
+      "psjobfilter", "1", "fuzz", "job", "1", kOptions[(setting >> 2) & 7], job};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+
+  stFilterSeams seams;
+  seams.systemVersionPlist = (setting & 1) ? gDir + "/old.plist" : gDir + "/absent.plist";
+  seams.modelDirFormat = (setting & 2) ? gDir + "/model/%@" : gDir + "/nomodel/%@";
+  seams.outputFd = gNull;
+  iFilterMain(static_cast<int>(args.size()), argv.data(), seams);
+  close(fd);
+  return 0;
+}

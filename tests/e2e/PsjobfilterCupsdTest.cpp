@@ -1,0 +1,125 @@
+// psjobfilter run by a private cupsd for a queue of the colour-series PPD:
+// the scheduler puts CUPS's pstops in front of it, hands it the job options
+// and PPD, and writes its output to the queue's file device.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "support/Files.h"
+#include "support/Ghostscript.h"
+#include "support/NetNamespace.h"
+#include "support/PrivateCupsd.h"
+
+namespace {
+
+using testsupport::PrivateCupsd;
+
+const std::string kUel = "\x1b%-12345X";
+
+std::string fixture(const std::string& relative) {
+  return std::string(PSJOBFILTER_TESTDATA) + "/" + relative;
+}
+
+class PsjobfilterUnderCupsd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!testsupport::enterPrivateNetNamespace(&why)) GTEST_SKIP() << why;
+    // The filter is the test driver, its installation paths in the
+    // scheduler's folder (and libcups's own leak not counted against it
+    // in the sanitizer build).
+    cupsd_.addFile("bin/psjobfilter_testdriver", testsupport::readFile(PSJOBFILTER_TESTDRIVER));
+    cupsd_.addFile("lsan.supp", testsupport::readFile(LSAN_SUPPRESSIONS), 0644);
+    cupsd_.addFile("bin/filter/psjobfilter",
+                   "#!/bin/sh\nLSAN_OPTIONS=suppressions=" + cupsd_.path("lsan.supp") +
+                       "\nexport LSAN_OPTIONS\nexec " + cupsd_.path("bin/psjobfilter_testdriver") +
+                       " --system-version-plist " + cupsd_.path("SystemVersion.plist") +
+                       " --model-dir-format " + cupsd_.path("model/%@") + " -- \"$0\" \"$@\"\n");
+  }
+
+  void startWithQueue() {
+    std::string why;
+    ASSERT_TRUE(cupsd_.start(why)) << why;
+    ASSERT_TRUE(cupsd_.addFileQueue("m7", fixture("M7.ppd"), why)) << why;
+  }
+
+  // The scheduler's log lines about jobs, for failure messages.
+  std::string jobLog() const {
+    std::string log = cupsd_.errorLog(), out;
+    size_t start = 0;
+    while (start < log.size()) {
+      size_t end = log.find('\n', start);
+      end = end == std::string::npos ? log.size() : end + 1;
+      if (log.find("[Job ", start) < end) {
+        out.append(log, start, end - start);
+      }
+      start = end;
+    }
+    return out;
+  }
+
+  // Prints the job and answers what reached the device.
+  std::string print(const std::string& file, const std::string& options = "") {
+    int job = cupsd_.submit("m7", file, options);
+    EXPECT_GT(job, 0);
+    if (job <= 0) return std::string();
+    EXPECT_TRUE(cupsd_.idle("m7", 60)) << jobLog();
+    std::string log = jobLog();
+    std::string tag = "[Job " + std::to_string(job) + "] ";
+    EXPECT_NE(log.find(tag + "Job completed."), std::string::npos) << log;
+    EXPECT_NE(log.find("/bin/filter/psjobfilter) exited with no errors."), std::string::npos)
+        << log;
+    return cupsd_.output("m7");
+  }
+
+  static void expectPrintable(const std::string& out, int pages) {
+    std::string ps = testsupport::stripPjl(out);
+    std::string why;
+    EXPECT_TRUE(testsupport::rendersInGhostscript(ps, &why)) << why;
+    EXPECT_EQ(testsupport::gsPageCount(ps), pages);
+    // The held page setup is gone (the job has no "cg_md begin" line), the
+    // pstops feature code stays, and the final Ctrl-D is dropped.
+    EXPECT_EQ(ps.find("%%BeginPageSetup"), std::string::npos);
+    EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4\n"), std::string::npos);
+    EXPECT_EQ(ps.size() < 6 ? ps : ps.substr(ps.size() - 6), "%%EOF\n");
+  }
+
+  testsupport::TempDir dir_;
+  PrivateCupsd cupsd_{dir_};
+};
+
+TEST_F(PsjobfilterUnderCupsd, PrintsAPostScriptJobWithoutPjl) {
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
+  std::string out = print(fixture("src/three-pages.ps"));
+  EXPECT_EQ(out.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  expectPrintable(out, 3);
+}
+
+TEST_F(PsjobfilterUnderCupsd, WrapsTheJobInPjlWithTheModelsCustomisationFile) {
+  mkdir(cupsd_.path("model").c_str(), 0755);
+  mkdir(cupsd_.path("model/M7").c_str(), 0755);
+  mkdir(cupsd_.path("model/M7/Plist").c_str(), 0755);
+  cupsd_.addFile("model/M7/Plist/FilterCustomize.plist",
+                 testsupport::readFile(fixture("model/M7/Plist/FilterCustomize.plist")), 0644);
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
+  std::string out = print(fixture("src/three-pages.ps"));
+  EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS-Adobe-3.0\n", 0),
+            0u);
+  std::string end = kUel + "@PJL EOJ\n" + kUel + "\n";
+  ASSERT_GT(out.size(), end.size());
+  EXPECT_EQ(out.substr(out.size() - end.size()), end);
+  expectPrintable(out, 3);
+}
+
+TEST_F(PsjobfilterUnderCupsd, SpooledJobPrintsWholeAndLeavesNoSpoolFile) {
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
+  std::string plain = print(fixture("src/three-pages.ps"));
+  std::string spooled = print(fixture("src/three-pages.ps"), "VDDuplex=BookletL");
+  expectPrintable(spooled, 3);
+  EXPECT_EQ(spooled, plain);
+  EXPECT_EQ(
+      system(("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()), 0);
+}
+
+}  // namespace
