@@ -11,7 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "SampleReportLines.h"
 #include "sim/DescriptionParser.h"
+#include "sim/Requests.h"
 #include "sim/UdpPeer.h"
 #include "support/AvahiSandbox.h"
 #include "support/Files.h"
@@ -21,22 +23,7 @@
 
 namespace {
 
-const std::string kEndOfJob("\xA5\x00\x06\x40\x03\x04\x20\x20\x20", 9);
 const std::string kPrinter = "127.0.0.2";
-// The supplies of tests/sim/samples/t9-full.desc.
-const std::string kT9FullAttr =
-    "ATTR: marker-colors=#000000,#000000,#000000,#000000,#000000 "
-    "marker-levels=75,40,90,80,70 "
-    "marker-names='\"Tonerkassette Schwarz\"','\"Bildtrommel\"','\"Fixiereinheit\"',"
-    "'\"Resttonerbehälter\"','\"Locherabfallbehälter\"' "
-    "marker-types=toner,opc,fuser,wasteToner,other \n";
-
-std::string supplies(int lang) {
-  std::string request("\xA5\x00\x08\x50\xE0\x21\x01\x00\x00\x01\x08", 11);
-  request[8] = static_cast<char>(lang);
-  return request;
-}
-
 std::string sampleText(const std::string& name) {
   return testsupport::readFile(std::string(NPA_SIM_SAMPLES) + "/" + name + ".desc");
 }
@@ -107,37 +94,38 @@ class DevCmdFilterNet : public ::testing::Test {
 TEST_F(DevCmdFilterNet, ReportLevelsGivesTheExactAttrLineAndAcknowledgesEachDatagram) {
   NetRun r = run(sampleText("t9-full") + "\n  packets 100\n");
   EXPECT_EQ(r.process.err, kT9FullAttr);
-  EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
   ASSERT_EQ(r.printer.requestDatagrams.size(), 1u);
   EXPECT_EQ(r.printer.requestDatagrams[0].substr(0, 4), std::string("\x01\x00\x00\x31", 4));
   ASSERT_GT(r.printer.sent.size(), 2u);
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
-  EXPECT_EQ(r.process.out, kEndOfJob);
+  EXPECT_EQ(r.process.out, npasim::endOfJobPacket());
 }
 
 TEST_F(DevCmdFilterNet, DroppedMiddleDatagramFailsTheExchangeAndWritesNoLine) {
   NetRun r = run(sampleText("t9-full") + "\n  packets 100\n  datagrams 0 2 3 4\n");
   // The refused answer is asked for once more in the default language.
-  EXPECT_EQ(r.printer.requests, (std::vector<std::string>{supplies(5), supplies(0)}));
+  EXPECT_EQ(r.printer.requests,
+            (std::vector<std::string>{npasim::suppliesRequest(5), npasim::suppliesRequest(0)}));
   EXPECT_EQ(r.process.err, "");
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
 }
 
 TEST_F(DevCmdFilterNet, SilentPrinterEndsAfterTheFirstTimeOut) {
   NetRun r = run("answer supplies\n  silent\n");
-  EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
   EXPECT_TRUE(r.printer.acks.empty());
   EXPECT_EQ(r.process.err, "");
   EXPECT_GE(r.seconds, 5.2);
   EXPECT_LT(r.seconds, 10.0);
-  EXPECT_EQ(r.process.out, kEndOfJob);
+  EXPECT_EQ(r.process.out, npasim::endOfJobPacket());
 }
 
 TEST_F(DevCmdFilterNet, DatagramsFromAnotherAddressOrPortAreIgnored) {
   for (const char* strays : {"  datagrams 0 stray:1 1 2 3 4\n  stray-from 127.0.0.9\n",
                              "  datagrams 0 stray:1 1 2 3 4\n"}) {
     NetRun r = run(sampleText("t9-full") + "\n  packets 100\n" + strays);
-    EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)}) << strays;
+    EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)}) << strays;
     EXPECT_EQ(r.process.err, kT9FullAttr) << strays;
     EXPECT_EQ(r.printer.acks, acksOfSent(r.printer)) << strays;
     EXPECT_EQ(r.printer.acks.size() + 1, r.printer.sent.size()) << strays;
@@ -146,7 +134,7 @@ TEST_F(DevCmdFilterNet, DatagramsFromAnotherAddressOrPortAreIgnored) {
 
 TEST_F(DevCmdFilterNet, RepeatedDatagramIsAcknowledgedAgainAndCountsOnce) {
   NetRun r = run(sampleText("t9-full") + "\n  packets 100\n  datagrams 0 0 1 2 3 4\n");
-  EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
   EXPECT_EQ(r.process.err, kT9FullAttr);
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
 }
@@ -154,7 +142,7 @@ TEST_F(DevCmdFilterNet, RepeatedDatagramIsAcknowledgedAgainAndCountsOnce) {
 TEST_F(DevCmdFilterNet, UserInfoIsNeitherTheHostNorTraced) {
   testsupport::writeFile(startLog, "");
   NetRun r = run(sampleText("t9-full"), "127.0.0.3", "socket://lp:secret@127.0.0.3:9100");
-  EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
   // Behind the trace's start line.
   EXPECT_NE(r.process.err.find("\n" + kT9FullAttr), std::string::npos) << r.process.err;
   std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
@@ -172,7 +160,7 @@ TEST_F(DevCmdFilterNet, DnssdUriIsResolvedThroughAvahi) {
       << why;
   NetRun r = run(sampleText("t9-full"), "127.0.0.7",
                  "dnssd://Office%20T9._pdl-datastream._tcp.local./?bidi");
-  EXPECT_EQ(r.printer.requests, std::vector<std::string>{supplies(5)});
+  EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
   EXPECT_EQ(r.process.err, kT9FullAttr);
 }

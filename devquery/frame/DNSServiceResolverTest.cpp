@@ -84,54 +84,50 @@ TEST(DNSServiceResolver, KeepsTheTargetNameWhenItHasNoAddress) {
   EXPECT_EQ(resolver.getHostName(), "t9-nowhere.invalid.");
 }
 
-TEST(DNSServiceResolver, WaitsThroughDispatchesThatBringNoReply) {
-  FakeDNSSDService fake;
-  fake.hostTarget = "127.0.0.9";
-  fake.emptyDispatches = 3;
-  DNSServiceResolver resolver(fake);
-  EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), 0);
-  EXPECT_EQ(fake.processCalls, 4);
-  EXPECT_EQ(resolver.getHostName(), "127.0.0.9");
-  EXPECT_EQ(fake.misuses, 0);
-}
+// How the library answers, and what the resolver makes of it. Every request
+// that was issued is released exactly once.
+struct AnswerCase {
+  const char* name;
+  DNSServiceErrorType resolveResult;
+  DNSServiceErrorType processError;
+  int emptyDispatches;
+  bool replies;
+  DNSServiceErrorType replyError;
+  int result;
+  int processCalls;
+  int deallocations;
+  const char* host;
+};
 
-TEST(DNSServiceResolver, ReplyWithAnErrorLeavesTheHostEmpty) {
-  FakeDNSSDService fake;
-  fake.replyError = kDNSServiceErr_NoSuchName;
-  DNSServiceResolver resolver(fake);
-  EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), 0);
-  EXPECT_EQ(resolver.getHostName(), "");
-  EXPECT_EQ(fake.deallocations, 1);
-  EXPECT_EQ(fake.misuses, 0);
-}
-
-TEST(DNSServiceResolver, RefusedRequestIsMinusOneAndNothingWaitsForIt) {
-  FakeDNSSDService fake;
-  fake.resolveResult = kDNSServiceErr_Unsupported;
-  DNSServiceResolver resolver(fake);
-  EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), -1);
-  EXPECT_EQ(fake.processCalls, 0);
-  EXPECT_EQ(fake.deallocations, 0);
-}
-
-TEST(DNSServiceResolver, DispatchFailureBeforeTheReplyReleasesTheRequest) {
-  FakeDNSSDService fake;
-  fake.processError = kDNSServiceErr_Unknown;
-  DNSServiceResolver resolver(fake);
-  EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), -1);
-  EXPECT_EQ(fake.processCalls, 1);
-  EXPECT_EQ(fake.deallocations, 1);
-  EXPECT_EQ(fake.misuses, 0);
-}
-
-TEST(DNSServiceResolver, LibraryTrafficWithoutAReplyIsBounded) {
-  FakeDNSSDService fake;
-  fake.replies = false;
-  DNSServiceResolver resolver(fake);
-  EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), -1);
-  EXPECT_EQ(fake.processCalls, DNSServiceResolver::kMaxDispatches);
-  EXPECT_EQ(fake.deallocations, 1);
-  EXPECT_EQ(resolver.getHostName(), "");
+TEST(DNSServiceResolver, OutcomesOfTheLibrarysAnswers) {
+  const DNSServiceErrorType ok = kDNSServiceErr_NoError;
+  const AnswerCase cases[] = {
+      {"dispatches without the reply are waited through", ok, ok, 3, true, ok, 0, 4, 1,
+       "127.0.0.9"},
+      {"reply with an error leaves the host empty", ok, ok, 0, true, kDNSServiceErr_NoSuchName, 0,
+       1, 1, ""},
+      {"refused request: nothing waits for it", kDNSServiceErr_Unsupported, ok, 0, true, ok, -1, 0,
+       0, ""},
+      {"failed dispatch before the reply", ok, kDNSServiceErr_Unknown, 0, true, ok, -1, 1, 1, ""},
+      {"library traffic without a reply is bounded", ok, ok, 0, false, ok, -1,
+       DNSServiceResolver::kMaxDispatches, 1, ""},
+  };
+  for (const AnswerCase& c : cases) {
+    FakeDNSSDService fake;
+    fake.hostTarget = "127.0.0.9";
+    fake.resolveResult = c.resolveResult;
+    fake.processError = c.processError;
+    fake.emptyDispatches = c.emptyDispatches;
+    fake.replies = c.replies;
+    fake.replyError = c.replyError;
+    DNSServiceResolver resolver(fake);
+    EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), c.result) << c.name;
+    EXPECT_EQ(fake.processCalls, c.processCalls) << c.name;
+    EXPECT_EQ(fake.deallocations, c.deallocations) << c.name;
+    EXPECT_EQ(fake.misuses, 0) << c.name;
+    EXPECT_FALSE(fake.live()) << c.name;
+    EXPECT_EQ(resolver.getHostName(), c.host) << c.name;
+  }
 }
 
 TEST(DNSServiceResolver, InstanceWithoutNameOrTypeIsNotAskedFor) {

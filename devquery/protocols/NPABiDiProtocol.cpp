@@ -35,10 +35,10 @@ bool NPABiDiProtocol::overBounds() const {
 
 int NPABiDiProtocol::doRequest(Data* request, Data& answer) {
   Logger log("NPABiDiProtocol", "doRequest");
-  if (!connection || !request || !responseBuilder) return -1;
-  const int index = request->getErrorCheckingByte();
-  if (index < 0 || index >= request->size() || !request->get()) return -1;
-  const unsigned int echoed = request->get()[index];
+  int index = 0;
+  unsigned int echoed = 0;
+  if (!connection || !request || !responseBuilder || !npa::echoedByte(*request, index, echoed))
+    return -1;
 
   // A failed exchange must not leave packets for the next request's answer.
   responseBuilder->crearResponse();
