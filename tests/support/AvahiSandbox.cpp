@@ -3,10 +3,7 @@
 // here; /etc/hosts is a private copy for the published host names.
 #include "support/AvahiSandbox.h"
 
-#include <fcntl.h>
 #include <sched.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,8 +17,7 @@
 
 #include "support/Files.h"
 #include "support/NetNamespace.h"
-
-extern char** environ;
+#include "support/Process.h"
 
 namespace testsupport {
 namespace {
@@ -54,33 +50,17 @@ AvahiSandbox::AvahiSandbox(std::string dir) : dir_(std::move(dir)) {}
 
 AvahiSandbox::~AvahiSandbox() {
   // Publishers first, the daemon, then the bus.
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    kill(*it, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 100 && waitpid(*it, &status, WNOHANG) == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (waitpid(*it, &status, WNOHANG) == 0) {
-      kill(*it, SIGKILL);
-      waitpid(*it, &status, 0);
-    }
-  }
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) stopBackground(*it, 2.0);
 }
 
 pid_t AvahiSandbox::spawn(const std::vector<std::string>& argv, const std::string& log,
                           std::string* why) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    if (why) *why = "cannot start " + argv[0] + ": " + std::strerror(rc);
+  ProcessSpec spec;
+  spec.argv = argv;
+  spec.inheritEnv = true;  // the bus address
+  pid_t pid = startBackground(spec, log);
+  if (pid < 0) {
+    if (why) *why = "cannot start " + argv[0];
     return -1;
   }
   children_.push_back(pid);
