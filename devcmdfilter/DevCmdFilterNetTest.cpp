@@ -121,6 +121,16 @@ TEST_F(DevCmdFilterNet, SilentPrinterEndsAfterTheFirstTimeOut) {
   EXPECT_EQ(r.process.out, npasim::endOfJobPacket());
 }
 
+// The full wait holds only until the first datagram; after it a datagram
+// later than a quarter second ends the answer, which then falls short.
+TEST_F(DevCmdFilterNet, FirstDatagramMayComeLateButNoLaterOne) {
+  NetRun late = run(sampleText("t9-full") + "\n  packets 100\n  delay 1500\n");
+  EXPECT_EQ(late.process.err, kT9FullAttr);
+  NetRun gap = run(sampleText("t9-full") + "\n  packets 100\n  gap 600\n");
+  EXPECT_EQ(gap.process.err, "");
+  EXPECT_EQ(gap.printer.acks.size(), 1u);
+}
+
 TEST_F(DevCmdFilterNet, DatagramsFromAnotherAddressOrPortAreIgnored) {
   for (const char* strays : {"  datagrams 0 stray:1 1 2 3 4\n  stray-from 127.0.0.9\n",
                              "  datagrams 0 stray:1 1 2 3 4\n"}) {
