@@ -8,9 +8,11 @@
 #include "CommandManager.h"
 #include "ConnectionFactory.h"
 #include "CupsBackendConnection.h"
+#include "NPABiDiProtocol.h"
 #include "NPAParser.h"
 #include "NPAProtocol.h"
 #include "NPAResp.h"
+#include "NetworkConnection.h"
 #include "PPDFileModifier.h"
 #include "PPDStringModifier.h"
 #include "ParserFactory.h"
@@ -19,6 +21,7 @@
 #include "RDCSupply.h"
 #include "ROCCmd.h"
 #include "ResponseFactory.h"
+#include "Utility.h"
 #include "WriterFactory.h"
 
 namespace {
@@ -42,13 +45,20 @@ TEST(ConnectionFactory, CommandFilterOnUsbGetsTheBackChannel) {
   EXPECT_NE(dynamic_cast<CupsBackendConnection*>(link.get()), nullptr);
 }
 
-TEST(ConnectionFactory, LinksThisBuildLacksAreNotMade) {
+TEST(ConnectionFactory, DirectUsbIsNotMadeYet) {
   EXPECT_EQ(
       ConnectionFactory::createConnection(STANDALONE_EXECUTION, "usb://VELDORA/T9", AUTO_CONFIGURE),
       nullptr);
-  EXPECT_EQ(ConnectionFactory::createConnection(CUPS_FILTER_EXECUTION, "socket://127.0.0.1",
-                                                AUTO_CONFIGURE),
-            nullptr);
+}
+
+TEST(ConnectionFactory, NetworkUrisGetTheNetworkLinkHoweverTheProgramRuns) {
+  for (ExecutionType execution : {CUPS_FILTER_EXECUTION, STANDALONE_EXECUTION}) {
+    std::unique_ptr<Connection> link(
+        ConnectionFactory::createConnection(execution, "socket://127.0.0.1:9100", AUTO_CONFIGURE));
+    auto* network = dynamic_cast<NetworkConnection*>(link.get());
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->getHostAddress(), "127.0.0.1");
+  }
 }
 
 TEST(ProtocolFactory, UsbGetsNpaWithItsBuilderAndBackLink) {
@@ -65,8 +75,36 @@ TEST(ProtocolFactory, UsbGetsNpaWithItsBuilderAndBackLink) {
 
 TEST(ProtocolFactory, NoConnectionNoProtocol) {
   EXPECT_EQ(
+      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, STANDALONE_EXECUTION, "usb://VELDORA/T9"),
+      nullptr);
+}
+
+TEST(ProtocolFactory, NetworkSupplyLevelsGoOverNpaOnUdp) {
+  for (ExecutionType execution : {CUPS_FILTER_EXECUTION, STANDALONE_EXECUTION}) {
+    std::unique_ptr<Protocol> protocol(
+        ProtocolFactory::CreateProtocol(REPORT_LEVELS, execution, "socket://127.0.0.1"));
+    ASSERT_NE(protocol, nullptr);
+    EXPECT_NE(dynamic_cast<NPABiDiProtocol*>(protocol.get()), nullptr);
+    EXPECT_EQ(protocol->getProtocolPort(), 9300);
+    EXPECT_NE(dynamic_cast<NPAResp*>(protocol->getResponseBuilder()), nullptr);
+    EXPECT_NE(dynamic_cast<NetworkConnection*>(protocol->getConnection()), nullptr);
+    EXPECT_EQ(protocol->getConnection()->getProtocol(), protocol.get());
+  }
+}
+
+// Until SNMP is built these requests get no protocol, so nothing is written.
+TEST(ProtocolFactory, NetworkRequestsForSnmpGetNoProtocolYet) {
+  EXPECT_EQ(
       ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"),
       nullptr);
+  Utility::cups_2_0 = true;
+  EXPECT_EQ(
+      ProtocolFactory::CreateProtocol(REPORT_LEVELS, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"),
+      nullptr);
+  std::unique_ptr<Protocol> standalone(
+      ProtocolFactory::CreateProtocol(REPORT_LEVELS, STANDALONE_EXECUTION, "socket://127.0.0.1"));
+  EXPECT_NE(dynamic_cast<NPABiDiProtocol*>(standalone.get()), nullptr);
+  Utility::cups_2_0 = false;
 }
 
 TEST(ResponseAndParserFactories, NpaGetsItsBuilderAndParser) {
