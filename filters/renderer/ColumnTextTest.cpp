@@ -1,8 +1,8 @@
 // Tests of a paragraph's text column: its defaults and which font changes
 // it takes.
-#include "ColumnText.h"
-
 #include <gtest/gtest.h>
+
+#include "ColumnText.h"
 
 namespace {
 
@@ -17,12 +17,9 @@ struct FontCase {
 
 TEST(ColumnTextTest, SetFontChangesOnlyWhatIsGiven) {
   const FontCase cases[] = {
-      {0, "", 0, 0, "Times-Roman", 15},
-      {1, "", 0, 1, "Times-Roman", 15},
-      {0, "Arial", 0, 0, "Arial", 15},
-      {0, "", 20, 0, "Times-Roman", 20},
-      {1, "Arial", 20, 1, "Arial", 20},
-      {0, "", -3, 0, "Times-Roman", 15},
+      {0, "", 0, 0, "Times-Roman", 15}, {1, "", 0, 1, "Times-Roman", 15},
+      {0, "Arial", 0, 0, "Arial", 15},  {0, "", 20, 0, "Times-Roman", 20},
+      {1, "Arial", 20, 1, "Arial", 20}, {0, "", -3, 0, "Times-Roman", 15},
   };
   for (const FontCase& c : cases) {
     ColumnText column("text", 25);

@@ -1,8 +1,7 @@
 // Tests of the fax cover's turn rule.
-#include "FaxCoverCTMCalculator.h"
-
 #include <gtest/gtest.h>
 
+#include "FaxCoverCTMCalculator.h"
 #include "TestOptions.h"
 
 namespace {

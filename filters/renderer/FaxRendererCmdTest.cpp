@@ -1,13 +1,12 @@
 // Tests of the fax cover command with a recording engine: the page order
 // beside the cover on each system, the margins, and the rows of the cover.
-#include "FaxRendererCmd.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "FaxCoverCTMCalculator.h"
+#include "FaxRendererCmd.h"
 #include "RecordingEngine.h"
 #include "TestLocale.h"
 #include "TestOptions.h"
@@ -68,9 +67,8 @@ TEST_F(FaxRendererCmdTest, FromTenTenTheCoverTakesThePlaceOfPageOne) {
 }
 
 TEST_F(FaxRendererCmdTest, TheRowsOfTheCoverInsideMarginsOfFivePercent) {
-  run({"faxcover=1", "to-title=To:", "to=Bob", "from-title=From:", "from=Alice",
-       "date-title=Date:", "subject-title=Subject:", "subject=Plans", "count-title=Pages:",
-       "body=See you"},
+  run({"faxcover=1", "to-title=To:", "to=Bob", "from-title=From:", "from=Alice", "date-title=Date:",
+       "subject-title=Subject:", "subject=Plans", "count-title=Pages:", "body=See you"},
       1);
   std::vector<std::string> rows = paragraphs();
   ASSERT_EQ(rows.size(), 6u);
@@ -80,8 +78,8 @@ TEST_F(FaxRendererCmdTest, TheRowsOfTheCoverInsideMarginsOfFivePercent) {
   EXPECT_EQ(rows[0], frame + "at 0 39.6 spacing 5 " + caption + "To: " + text + "Bob");
   EXPECT_EQ(rows[1], frame + "at 0 44.6 spacing 5 " + caption + "From: " + text + "Alice");
   EXPECT_EQ(rows[2].rfind(frame + "at 0 49.6 spacing 5 " + caption + "Date: " + text, 0), 0u);
-  EXPECT_EQ(rows[3], frame + "at 0 54.6 spacing 5 " + caption + "Subject: " +
-                         "[75% a0 f1 Times-Roman 15 u0] Plans");
+  EXPECT_EQ(rows[3], frame + "at 0 54.6 spacing 5 " + caption +
+                         "Subject: " + "[75% a0 f1 Times-Roman 15 u0] Plans");
   EXPECT_EQ(rows[4], frame + "at 0 59.6 spacing 5 " + caption + "Pages: " + text + "1");
   EXPECT_EQ(rows[5], frame + "at 0 89.6 spacing 5 [100% a0 f0 Times-Roman 15 u0] See you");
   // The date: weekday, month, day, time, zone, year.
@@ -111,8 +109,7 @@ TEST_F(FaxRendererCmdTest, MarginsAreFivePercentOfThePageAndAtLeastFifteenPoints
 
 TEST_F(FaxRendererCmdTest, AQuarterTurnedFirstPageTurnsTheCoverWithinASavedState) {
   run({"faxcover=1"}, 2, PageRect{0, 0, 612, 792, 90});
-  std::vector<std::string> expected = {"page 1", "pageSize 1 1", "saveState",
-                                       "setCTM 90 0 -792 1"};
+  std::vector<std::string> expected = {"page 1", "pageSize 1 1", "saveState", "setCTM 90 0 -792 1"};
   ASSERT_GT(engine.calls.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(engine.calls.begin(), engine.calls.begin() + 4), expected);
   auto page2 = std::find(engine.calls.begin(), engine.calls.end(), "page 2");

@@ -20,8 +20,7 @@ InstDirectionShape::InstDirectionShape() {
   graphicsType_ = kGraphicsShape;
 }
 
-InstDirectionShape::InstDirectionShape(RendererEngine* engine, eDirection direction,
-                                       PageRect shape)
+InstDirectionShape::InstDirectionShape(RendererEngine* engine, eDirection direction, PageRect shape)
     : Graphics(engine), direction_(direction), shapeRect_(shape) {
   graphicsType_ = kGraphicsShape;
 }

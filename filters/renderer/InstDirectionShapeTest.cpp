@@ -1,9 +1,8 @@
 // Tests of the instruction page's arrow: its outline in its box, mirrored
 // for the downward arrow, and the space it takes in the layout.
-#include "InstDirectionShape.h"
-
 #include <gtest/gtest.h>
 
+#include "InstDirectionShape.h"
 #include "RecordingEngine.h"
 
 namespace {

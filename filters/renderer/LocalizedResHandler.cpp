@@ -80,8 +80,8 @@ bool LocalizedResHandler::insertLocStringMap(const std::string& line) {
   if (first == std::string::npos) return false;
   size_t second = line.find('=', first + 1);
   std::string key = validateString(line.substr(0, first));
-  std::string text = validateString(line.substr(
-      first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+  std::string text = validateString(
+      line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
   log.Log("%s=%s", key.c_str(), text.c_str());
   strings_[key] = text;
   return true;

@@ -1,13 +1,12 @@
 // Tests of renderer's localised texts: the language from the environment,
 // where its strings file is found, and how the file's lines are read.
-#include "LocalizedResHandler.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <map>
 #include <string>
 
+#include "LocalizedResHandler.h"
 #include "TestLocale.h"
 #include "Utility.h"
 #include "bundle/DirectoryBundle.h"

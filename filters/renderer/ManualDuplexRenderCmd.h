@@ -51,8 +51,8 @@ class ManualDuplexRenderCmd : public Command {
 
   int pageCount_ = 0;
   std::vector<int> sourceList_;
-  std::vector<int> printOrder_;  // the source page of each output page, 0 blank
-  PrintOption* options_;         // lent
+  std::vector<int> printOrder_;                 // the source page of each output page, 0 blank
+  PrintOption* options_;                        // lent
   [[maybe_unused]] CTMCalculator* calculator_;  // lent; the order needs no placement
   bool trayUp_ = false;
   bool binUp_ = false;

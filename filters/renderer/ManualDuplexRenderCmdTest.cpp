@@ -1,14 +1,13 @@
 // Tests of manual duplex with a recording engine: the print order of every
 // tray and bin facing, the page-info entries, the instruction page's texts,
 // arrow and layout.
-#include "ManualDuplexRenderCmd.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ManualDuplexRenderCmd.h"
 #include "PosterCTMCalculator.h"
 #include "RecordingEngine.h"
 #include "ResourceHandler.h"
@@ -50,8 +49,7 @@ TEST(ManualDuplexRenderCmdTest, PrintOrderForEveryFacing) {
       {5, {}, false, true, {5, 3, 1, 0, 0, 2, 4, 0}, 4, 5},
       {5, {}, false, false, {0, 2, 4, 0, 0, 1, 3, 5}, 1, 5},
       {8, {"number-up=2"}, true, true, {1, 2, 5, 6, 0, 0, 3, 4, 7, 8, 0, 0}, 5, 11},
-      {8, {"booklet=true", "number-up=4"}, true, true, {1, 2, 5, 6, 0, 0, 3, 4, 7, 8, 0, 0}, 5,
-       11},
+      {8, {"booklet=true", "number-up=4"}, true, true, {1, 2, 5, 6, 0, 0, 3, 4, 7, 8, 0, 0}, 5, 11},
       {1, {}, false, false, {0, 0, 0, 1}, 1, 3},
       {6, {}, true, false, {0, 1, 3, 5, 6, 4, 2, 0}, 1, 8},
       {3, {"number-up=2"}, true, true, {1, 2, 0, 0, 3, 0, 0, 0}, 3, 7},

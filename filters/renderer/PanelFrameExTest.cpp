@@ -1,10 +1,9 @@
 // Tests of the panel: its rectangle inside the margins, and how it stacks
 // its children down the page with its settings.
-#include "PanelFrameEx.h"
-
 #include <gtest/gtest.h>
 
 #include "InstDirectionShape.h"
+#include "PanelFrameEx.h"
 #include "ParagraphFrameEx.h"
 #include "RecordingEngine.h"
 

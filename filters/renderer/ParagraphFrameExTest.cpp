@@ -1,11 +1,10 @@
 // Tests of a paragraph row: how many columns it takes, and where it leaves
 // the layout cursor.
-#include "ParagraphFrameEx.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "ParagraphFrameEx.h"
 #include "RecordingEngine.h"
 
 namespace {

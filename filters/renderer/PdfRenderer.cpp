@@ -268,7 +268,7 @@ TextLayout& PdfRenderer::textLayout() {
 }
 
 const PdfRenderer::TextForm* PdfRenderer::textForm(const std::string& utf8,
-                                                  const TextStyle& style) {
+                                                   const TextStyle& style) {
   char settings[256];
   std::snprintf(settings, sizeof settings, "%a %d %d %d %a %d %a %a %a %a", style.size, style.bold,
                 style.underline, style.alignment, style.width, style.rightToLeft, style.red,

@@ -12,8 +12,8 @@
 #include "PdfRenderer.h"
 #include "PdfTools.h"
 #include "TestPdf.h"
-#include "support/TempDir.h"
 #include "TraceTestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,12 +23,18 @@ struct AlignCase {
 
 TEST(TextAttributesTest, AlignmentsAreMirroredForRightToLeft) {
   const AlignCase cases[] = {
-      {kAlignLeft, 0, kAlignLeft},        {kAlignRight, 0, kAlignRight},
-      {kAlignCenter, 0, kAlignCenter},    {kAlignJustified, 0, kAlignJustified},
-      {kAlignLeft, 1, kAlignRight},       {kAlignRight, 1, kAlignLeft},
-      {kAlignCenter, 1, kAlignCenter},    {kAlignJustified, 1, kAlignJustified},
-      {7, 0, kAlignLeft},                 {7, 1, kAlignLeft},
-      {kAlignRight, 2, kAlignLeft},       {kAlignLeft, 2, kAlignLeft},
+      {kAlignLeft, 0, kAlignLeft},
+      {kAlignRight, 0, kAlignRight},
+      {kAlignCenter, 0, kAlignCenter},
+      {kAlignJustified, 0, kAlignJustified},
+      {kAlignLeft, 1, kAlignRight},
+      {kAlignRight, 1, kAlignLeft},
+      {kAlignCenter, 1, kAlignCenter},
+      {kAlignJustified, 1, kAlignJustified},
+      {7, 0, kAlignLeft},
+      {7, 1, kAlignLeft},
+      {kAlignRight, 2, kAlignLeft},
+      {kAlignLeft, 2, kAlignLeft},
   };
   PdfRenderer engine;
   for (const AlignCase& c : cases) {
@@ -158,8 +164,7 @@ TEST_F(ParagraphFrameTest, TheRowIsAsHighAsItsTallestColumn) {
   std::string longText;
   for (int i = 0; i < 40; ++i) longText += "word ";
   double one = row({column("short", 50, kAlignLeft)}, 0, 0);
-  double wrapped =
-      row({column("short", 25, kAlignLeft), column(longText, 75, kAlignLeft)}, 0, 100);
+  double wrapped = row({column("short", 25, kAlignLeft), column(longText, 75, kAlignLeft)}, 0, 100);
   EXPECT_GT(wrapped, 3 * one);
   double centred = row({column("Centred", 100, kAlignCenter)}, 0, 100 + wrapped);
   EXPECT_NEAR(centred, one, 0.01);

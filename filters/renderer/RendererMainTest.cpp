@@ -9,10 +9,10 @@
 
 #include "LogSettings.h"
 #include "RecordingEngine.h"
+#include "RendererMain.h"
 #include "TestLocale.h"
 #include "Utility.h"
 #include "bundle/DirectoryBundle.h"
-#include "RendererMain.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -116,8 +116,7 @@ TEST_F(RendererMainTest, ManualDuplexLeavesItsPagesInThePageInfoFile) {
   int headings = 0;
   for (const std::string& call : log) headings += call.find("u1] Heading") != std::string::npos;
   EXPECT_EQ(headings, 1);
-  EXPECT_EQ(count("shape frame 30.6 39.6 712.8 550.8 at 0 44.6 box 153 0 396 306 points 14 14"),
-            1);
+  EXPECT_EQ(count("shape frame 30.6 39.6 712.8 550.8 at 0 44.6 box 153 0 396 306 points 14 14"), 1);
 }
 
 TEST_F(RendererMainTest, BookletWithManualDuplexKeepsTheManualDuplexPageCount) {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -35,8 +34,8 @@ class RendererRunTest : public ::testing::Test {
     testsupport::ProcessSpec spec;
     spec.argv = {program};
     spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env = testsupport::filterEnv(logs.path(),
-                                      {{"RENDERER_TEST_STARTLOG", marker}, {"LANG", lang}});
+    spec.env =
+        testsupport::filterEnv(logs.path(), {{"RENDERER_TEST_STARTLOG", marker}, {"LANG", lang}});
     return testsupport::runProcess(spec);
   }
   testsupport::ProcessResult runIn(const std::string& lang, std::vector<std::string> args) {
@@ -189,13 +188,25 @@ struct FacingCase {
 
 TEST_F(RendererRunTest, ManualDuplexPrintsTheTwoRunsInTheOrderOfTheFacing) {
   const FacingCase cases[] = {
-      {"Tray_FaceUp", "Bin_FaceUp", {1, 3, 5, 0, 2, 4, 0, 0}, 4,
+      {"Tray_FaceUp",
+       "Bin_FaceUp",
+       {1, 3, 5, 0, 2, 4, 0, 0},
+       4,
        "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8"},
-      {"Tray_FaceUp", "Bin_FaceDown", {0, 1, 3, 5, 0, 4, 2, 0}, 1,
+      {"Tray_FaceUp",
+       "Bin_FaceDown",
+       {0, 1, 3, 5, 0, 4, 2, 0},
+       1,
        "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8"},
-      {"Tray_FaceDown", "Bin_FaceUp", {5, 3, 1, 0, 0, 2, 4, 0}, 4,
+      {"Tray_FaceDown",
+       "Bin_FaceUp",
+       {5, 3, 1, 0, 0, 2, 4, 0},
+       4,
        "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8"},
-      {"Tray_FaceDown", "Bin_FaceDown", {0, 2, 4, 0, 0, 1, 3, 5}, 1,
+      {"Tray_FaceDown",
+       "Bin_FaceDown",
+       {0, 2, 4, 0, 0, 1, 3, 5},
+       1,
        "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8"},
   };
   for (const FacingCase& c : cases) {
@@ -207,8 +218,9 @@ TEST_F(RendererRunTest, ManualDuplexPrintsTheTwoRunsInTheOrderOfTheFacing) {
     EXPECT_TRUE(pdftools::qpdfCheck(output)) << c.tray << " " << c.bin;
     EXPECT_EQ(shownPages(output), c.shown) << c.tray << " " << c.bin;
     EXPECT_EQ(readFile(info), c.info) << c.tray << " " << c.bin;
-    EXPECT_EQ(pdftools::pageText(output, c.instruction).rfind("Manual Duplex: Print the Other Side", 0),
-              0u)
+    EXPECT_EQ(
+        pdftools::pageText(output, c.instruction).rfind("Manual Duplex: Print the Other Side", 0),
+        0u)
         << pdftools::pageText(output, c.instruction);
   }
   EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf", "out.pdf", "pageinfo"}));
@@ -258,8 +270,8 @@ TEST_F(RendererRunTest, FaxCoverShowsItsCaptionsTextsAndTheDocumentsPageCount) {
   EXPECT_TRUE(pdftools::qpdfCheck(output));
   EXPECT_EQ(shownPages(output), (std::vector<int>{0, 1, 2, 3, 4, 5}));
   std::string cover = pdftools::pageText(output, 1);
-  for (const char* text : {"To: Bob Smith", "From: Alice", "Date: ",
-                           "Subject: Quarterly numbers", "Pages: 5", "Call me on Monday."}) {
+  for (const char* text : {"To: Bob Smith", "From: Alice", "Date: ", "Subject: Quarterly numbers",
+                           "Pages: 5", "Call me on Monday."}) {
     EXPECT_NE(cover.find(text), std::string::npos) << text << " in " << cover;
   }
   bool bold = false;
@@ -271,9 +283,9 @@ TEST_F(RendererRunTest, FaxCoverShowsItsCaptionsTextsAndTheDocumentsPageCount) {
 
 TEST_F(RendererRunTest, FaxCoverInARightToLeftLanguagePutsEachCaptionRightOfItsText) {
   testsupport::ProcessResult r =
-      runIn("he", {"input=" + input, "output=" + output, "faxcover=1", "to-title=אל",
-                   "to=Bob", "from-title=Sender", "from=Alice", "subject-title=Subject",
-                   "subject=Plans", "count-title=Pages"});
+      runIn("he", {"input=" + input, "output=" + output, "faxcover=1", "to-title=אל", "to=Bob",
+                   "from-title=Sender", "from=Alice", "subject-title=Subject", "subject=Plans",
+                   "count-title=Pages"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   std::vector<pdftools::WordBox> words = pdftools::wordBoxes(output, 1);
   auto find = [&](const std::string& text) -> const pdftools::WordBox* {

@@ -200,7 +200,8 @@ bool canLayOut(const std::string& text, const TextStyle& style) {
 // The text laid out in the style. The base direction is the style's, never
 // one pango guesses from the text, so left and right stay where they are.
 LayoutPtr makeLayout(PangoContext* context, const std::string& text, const TextStyle& style) {
-  pango_context_set_base_dir(context, style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+  pango_context_set_base_dir(context,
+                             style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
   gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
   LayoutPtr layout(pango_layout_new(context));
   pango_layout_set_auto_dir(layout.get(), FALSE);

@@ -22,8 +22,9 @@ const platform::bundle::ResourceBundle* gTestBundle = nullptr;
 // program in a build tree, else the installed resource folder.
 const platform::bundle::ResourceBundle& rendererBundle() {
   if (gTestBundle) return *gTestBundle;
-  static const platform::bundle::DirectoryBundle bundle(platform::bundle::DirectoryBundle::folderFor(
-      "xq.quenby.renderer", veldora::paths::kRendererResources));
+  static const platform::bundle::DirectoryBundle bundle(
+      platform::bundle::DirectoryBundle::folderFor("xq.quenby.renderer",
+                                                   veldora::paths::kRendererResources));
   return bundle;
 }
 
@@ -106,8 +107,8 @@ bool Utility::convertUnicodeStrToUTF8(const char* bytes, unsigned long byteCount
   size_t inLeft = byteCount;
   char* outNext = out.data();
   size_t outLeft = out.size();
-  bool ok = iconv(converter, &in, &inLeft, &outNext, &outLeft) != static_cast<size_t>(-1) &&
-            inLeft == 0;
+  bool ok =
+      iconv(converter, &in, &inLeft, &outNext, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
   iconv_close(converter);
   if (!ok) return false;
   text.assign(out.data(), out.size() - outLeft);

@@ -1,11 +1,10 @@
 // Tests of the folder-backed bundle: where a localised resource is found,
 // and the language codes that can never leave the folder.
-#include "bundle/DirectoryBundle.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bundle/DirectoryBundle.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 

@@ -123,17 +123,17 @@ void RecordingEngine::engSetLineParam(Color /*color*/, double width) {
 }
 
 double RecordingEngine::engDrawParagraphFrame(const std::vector<ColumnText*>& columns,
-                                              TextAlignment direction, PageRect frame,
-                                              Offset start, double spacing) {
-  std::string call = format("paragraph %d frame %g %g %g %g at %g %g spacing %g", direction,
-                            frame.xLeft, frame.yTop, frame.height, frame.width, start.x, start.y,
-                            spacing);
+                                              TextAlignment direction, PageRect frame, Offset start,
+                                              double spacing) {
+  std::string call =
+      format("paragraph %d frame %g %g %g %g at %g %g spacing %g", direction, frame.xLeft,
+             frame.yTop, frame.height, frame.width, start.x, start.y, spacing);
   for (const ColumnText* column : columns) {
-    call += format(" [%d%% a%d f%d %s %d u%d] ", column->getTextWidthInPercent(),
-                   column->getTextAlignment(), column->getFontTypeFace(),
-                   column->getFontName().c_str(), column->getFontSize(),
-                   column->getUnderlineStyle()) +
-            column->getText();
+    call +=
+        format(" [%d%% a%d f%d %s %d u%d] ", column->getTextWidthInPercent(),
+               column->getTextAlignment(), column->getFontTypeFace(), column->getFontName().c_str(),
+               column->getFontSize(), column->getUnderlineStyle()) +
+        column->getText();
   }
   record(call);
   return paragraphHeight;

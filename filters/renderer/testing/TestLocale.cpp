@@ -52,8 +52,7 @@ std::string utf16Bytes(const std::string& utf8) {
   return std::string(out.data(), out.size() - outLeft);
 }
 
-void writeStringsFile(const std::string& folder, const std::string& lang,
-                      const std::string& utf8) {
+void writeStringsFile(const std::string& folder, const std::string& lang, const std::string& utf8) {
   std::string lproj = folder + "/" + lang + ".lproj";
   mkdir(lproj.c_str(), 0700);
   testsupport::writeFile(lproj + "/Localizable.strings", utf16Bytes(utf8));
