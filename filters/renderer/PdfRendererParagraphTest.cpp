@@ -197,7 +197,7 @@ TEST_F(ParagraphFrameTest, EmptyOrTooNarrowColumnsDrawNothingAndTakeNoHeight) {
   EXPECT_TRUE(words.empty());
 }
 
-TEST_F(ParagraphFrameTest, SnowLeopardAddsTwentyPointsToTheHeight) {
+TEST_F(ParagraphFrameTest, OnOsXTenSixTheRowIsTwentyPointsTaller) {
   double now = row({column("text", 100, kAlignLeft)}, 0, 0);
   tracetest::fakeSystem("Darwin", "10.8.0");
   PdfRenderer old;
