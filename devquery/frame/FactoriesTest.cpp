@@ -19,6 +19,10 @@
 #include "RDCSupply.h"
 #include "ROCCmd.h"
 #include "ResponseFactory.h"
+#include "SNMPParser.h"
+#include "SNMPResp.h"
+#include "SNMPWalkConfigCmd.h"
+#include "SNMPWalkSupplyCmd.h"
 #include "WriterFactory.h"
 
 namespace {
@@ -76,6 +80,15 @@ TEST(ResponseAndParserFactories, NpaGetsItsBuilderAndParser) {
   EXPECT_NE(dynamic_cast<NPAParser*>(parser.get()), nullptr);
 }
 
+TEST(ResponseAndParserFactories, EveryOtherProtocolGetsTheSnmpOnes) {
+  for (ProtocolType type : {SNMP_PROTOCOL, CUPS_SNMP_PROTOCOL}) {
+    std::unique_ptr<Response> builder(ResponseFactory::createResponseBuilder(type));
+    EXPECT_NE(dynamic_cast<SNMPResp*>(builder.get()), nullptr) << type;
+    std::unique_ptr<Parser> parser(ParserFactory::createParser(type));
+    EXPECT_NE(dynamic_cast<SNMPParser*>(parser.get()), nullptr) << type;
+  }
+}
+
 TEST(WriterFactory, EmptyPathGivesReportLinesElseThePpdRewriter) {
   std::unique_ptr<IWriter> lines(WriterFactory::createWriter(""));
   EXPECT_NE(dynamic_cast<PPDStringModifier*>(lines.get()), nullptr);
@@ -97,6 +110,18 @@ TEST(CommandManager, NpaCommandsInTheirOrder) {
   CommandList levels = manager.getCommand(REPORT_LEVELS, NPA_PROTOCOL);
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_TRUE(is<RDCSupply>(levels[0]));
+  for (DevCommand* c : config) delete c;
+  for (DevCommand* c : levels) delete c;
+}
+
+TEST(CommandManager, SnmpGetsOneWalkCommandPerRequest) {
+  CommandManager manager;
+  CommandList config = manager.getCommand(AUTO_CONFIGURE, SNMP_PROTOCOL);
+  ASSERT_EQ(config.size(), 1u);
+  EXPECT_TRUE(is<SNMPWalkConfigCmd>(config[0]));
+  CommandList levels = manager.getCommand(REPORT_LEVELS, SNMP_PROTOCOL);
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_TRUE(is<SNMPWalkSupplyCmd>(levels[0]));
   for (DevCommand* c : config) delete c;
   for (DevCommand* c : levels) delete c;
 }
