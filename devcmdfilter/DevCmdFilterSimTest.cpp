@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleReportLines.h"
 #include "sim/DescriptionParser.h"
 #include "sim/Harness.h"
 #include "support/Files.h"
@@ -18,71 +19,6 @@ namespace {
 const std::string kRdc("\xA5\x00\x07\x50\xE0\x21\x01\x00\x00\x00", 10);
 const std::string kRoc("\xA5\x00\x03\x50\x01\x04", 6);
 const std::string kEndOfJob("\xA5\x00\x06\x40\x03\x04\x20\x20\x20", 9);
-// The report lines of the samples (tests/sim/samples).
-const std::string kT9FullPpd =
-    "PPD: DefaultOptBin1=True DefaultOptBin10=False DefaultOptBin11=False "
-    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
-    "DefaultOptBin15=False DefaultOptBin2=True DefaultOptBin3=True "
-    "DefaultOptBin4=True DefaultOptBin5=False DefaultOptBin6=False "
-    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
-    "DefaultOptDuplex=True DefaultOptEnvFeeder=True DefaultOptFlash=True "
-    "DefaultOptFold=True DefaultOptHolePunch=True DefaultOptManualEnvelope=False "
-    "DefaultOptMultipurposeFeeder=True DefaultOptOffset=True DefaultOptStapler=True "
-    "DefaultOptTray2=True DefaultOptTray3=True DefaultOptTray4=True "
-    "DefaultOptTray5=True \n";
-const std::string kT9FullAttr =
-    "ATTR: marker-colors=#000000,#000000,#000000,#000000,#000000 "
-    "marker-levels=75,40,90,80,70 "
-    "marker-names='\"Tonerkassette Schwarz\"','\"Bildtrommel\"','\"Fixiereinheit\"',"
-    "'\"Resttonerbehälter\"','\"Locherabfallbehälter\"' "
-    "marker-types=toner,opc,fuser,wasteToner,other \n";
-// No duplexer item: the duplexer is left out.
-const std::string kT8BasicPpd =
-    "PPD: DefaultOptBin1=False DefaultOptBin10=False DefaultOptBin11=False "
-    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
-    "DefaultOptBin15=False DefaultOptBin2=False DefaultOptBin3=False "
-    "DefaultOptBin4=False DefaultOptBin5=False DefaultOptBin6=False "
-    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
-    "DefaultOptEnvFeeder=False DefaultOptFlash=False DefaultOptFold=False "
-    "DefaultOptHolePunch=False DefaultOptManualEnvelope=False "
-    "DefaultOptMultipurposeFeeder=True DefaultOptOffset=False "
-    "DefaultOptStapler=False DefaultOptTray2=True DefaultOptTray3=False "
-    "DefaultOptTray4=False DefaultOptTray5=False \n";
-const std::string kT8BasicAttr =
-    "ATTR: marker-colors=#000000,#000000 marker-levels=25,90 "
-    "marker-names='\"Černý toner\"','\"Válec\"' marker-types=toner,opc \n";
-const std::string kT9ShiftJisPpd =
-    "PPD: DefaultOptBin1=True DefaultOptBin10=False DefaultOptBin11=False "
-    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
-    "DefaultOptBin15=False DefaultOptBin2=False DefaultOptBin3=False "
-    "DefaultOptBin4=False DefaultOptBin5=False DefaultOptBin6=False "
-    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
-    "DefaultOptDuplex=True DefaultOptEnvFeeder=False DefaultOptFlash=True "
-    "DefaultOptFold=False DefaultOptHolePunch=False DefaultOptManualEnvelope=True "
-    "DefaultOptMultipurposeFeeder=False DefaultOptOffset=False "
-    "DefaultOptStapler=True DefaultOptTray2=True DefaultOptTray3=True "
-    "DefaultOptTray4=False DefaultOptTray5=False \n";
-const std::string kT9ShiftJisAttr =
-    "ATTR: marker-colors=#000000,#000000 marker-levels=55,100 "
-    "marker-names='\"トナー ブラック\"','\"ドラム\"' marker-types=toner,opc \n";
-// Device texts cleaned: no line feed, quote, comma, backslash or control
-// character survives, names are cut to 64 bytes.
-const std::string kHostileNamesPpd =
-    "PPD: DefaultOptBin1=False DefaultOptBin10=False DefaultOptBin11=False "
-    "DefaultOptBin12=False DefaultOptBin13=False DefaultOptBin14=False "
-    "DefaultOptBin15=False DefaultOptBin2=False DefaultOptBin3=False "
-    "DefaultOptBin4=False DefaultOptBin5=False DefaultOptBin6=False "
-    "DefaultOptBin7=False DefaultOptBin8=False DefaultOptBin9=False "
-    "DefaultOptDuplex=True DefaultOptEnvFeeder=False DefaultOptFlash=True "
-    "DefaultOptFold=False DefaultOptHolePunch=False DefaultOptManualEnvelope=False "
-    "DefaultOptMultipurposeFeeder=False DefaultOptOffset=False "
-    "DefaultOptStapler=False DefaultOptTray2=True DefaultOptTray3=False "
-    "DefaultOptTray4=False DefaultOptTray5=False \n";
-const std::string kHostileNamesAttr =
-    "ATTR: marker-colors=#000000,#000000,#000000 marker-levels=50,60,70 "
-    "marker-names='\"TonerPPD: DefaultOptX=True\"','\"Drum  A    B[2J \"',"
-    "'\"Fuser-0123456789-0123456789-0123456789-0123456789-0123456789-012\"' "
-    "marker-types=toner,opc,fuser \n";
 // A configuration answer with only the duplexer item and an options answer
 // without options.
 const std::string kDuplexOnlyLine = "PPD: DefaultOptDuplex=True DefaultOptFlash=False \n";
@@ -232,9 +168,11 @@ TEST_F(DevCmdFilterSim, SilentPrinterCostsItsTimeoutAndNoLine) {
   EXPECT_EQ(r.trailer, kEndOfJob);
 }
 
-TEST_F(DevCmdFilterSim, NetworkUriGetsNoExchangeYet) {
+// AutoConfigure of a network printer goes over SNMP, which this build does
+// not have yet: nothing is sent, no line written.
+TEST_F(DevCmdFilterSim, NetworkAutoConfigureGetsNoExchangeYet) {
   uri = "socket://127.0.0.2";
-  npasim::HarnessResult r = runSample("t9-full", "AutoConfigure\nReportLevels\n");
+  npasim::HarnessResult r = runSample("t9-full", "AutoConfigure\n");
   EXPECT_TRUE(r.requests.empty());
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.trailer, kEndOfJob);

@@ -1,6 +1,8 @@
 // devcmdfilter's entry and driver in-process: command-file handling,
-// end-of-job bytes and the driver's results for links this build lacks.
-// The exchanges with a printer are tested against the simulated printer.
+// end-of-job bytes and the driver's results for links that do not open or
+// that this build lacks. The exchanges with a printer are tested against the
+// simulated printer. A network URI without a host ("socket://") fails at
+// once, without traffic or time-out.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -79,10 +81,11 @@ TEST_F(DevCmdFilter, EmptyUriIsRefused) {
   EXPECT_EQ(process("", AUTO_CONFIGURE), -1);
 }
 
-TEST_F(DevCmdFilter, UriWithoutLinkWritesNothing) {
+TEST_F(DevCmdFilter, UriWithoutLinkOrProtocolWritesNothing) {
   tracetest::FdCapture err(dir_, 2);
+  // AutoConfigure of a network printer needs SNMP, not in this build yet.
   EXPECT_EQ(process("socket://127.0.0.2", AUTO_CONFIGURE), 0);
-  EXPECT_EQ(process("socket://127.0.0.2", REPORT_LEVELS), 0);
+  EXPECT_EQ(process("socket://", REPORT_LEVELS), 0);
   EXPECT_EQ(err.stop(), "");
 }
 
@@ -108,7 +111,7 @@ TEST_F(DevCmdFilter, UnopenableCommandFileIsReportedOnStandardError) {
 }
 
 TEST_F(DevCmdFilter, CommandFilesAndTheirEndOfJobBytes) {
-  setenv("DEVICE_URI", "socket://127.0.0.2", 1);
+  setenv("DEVICE_URI", "socket://", 1);
   struct Case {
     const char* commands;
     std::string out;
@@ -147,12 +150,12 @@ TEST_F(DevCmdFilter, WithoutFileArgumentCommandsComeFromStandardInput) {
 
 TEST_F(DevCmdFilter, TraceNamesCommandsAndMasksTheUri) {
   startTracing();
-  setenv("DEVICE_URI", "socket://admin:secret@127.0.0.2", 1);
+  setenv("DEVICE_URI", "socket://admin:secret@/queue", 1);
   runWithFile("ReportLevels\nBogus\n");
   std::string trace = logText();
   EXPECT_NE(trace.find("Command =ReportLevels"), std::string::npos);
   EXPECT_NE(trace.find("Unknown printer Command =Bogus"), std::string::npos);
-  EXPECT_NE(trace.find("socket://************@127.0.0.2"), std::string::npos);
+  EXPECT_NE(trace.find("socket://************@/queue"), std::string::npos);
   EXPECT_EQ(trace.find("secret"), std::string::npos);
 }
 

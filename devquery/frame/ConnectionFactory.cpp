@@ -2,7 +2,9 @@
 #include "ConnectionFactory.h"
 
 #include "CupsBackendConnection.h"
+#include "DNSServiceResolver.h"
 #include "Logger.h"
+#include "NetworkConnection.h"
 #include "UriMasking.h"
 
 ConnectionType ConnectionFactory::getConnectionType(const std::string& uri, RequestType) {
@@ -14,12 +16,16 @@ ConnectionType ConnectionFactory::getConnectionType(const std::string& uri, Requ
 Connection* ConnectionFactory::createConnection(ExecutionType execution, const std::string& uri,
                                                 RequestType type) {
   Logger log("ConnectionFactory", "createConnection");
-  if (getConnectionType(uri, type) == USB_CONNECTION && execution == CUPS_FILTER_EXECUTION) {
+  if (getConnectionType(uri, type) == NETWORK_CONNECTION) {
+    log.Log("Connection =%s", "NetworkConnection");
+    return new NetworkConnection(uri, {{"dnssd", new DNSServiceResolver()}});
+  }
+  if (execution == CUPS_FILTER_EXECUTION) {
     log.Log("Connection =%s", "CupsBackendConnection");
     return new CupsBackendConnection();
   }
-  // The direct USB link and the network link are not part of this build
-  // yet; without a link the request driver writes nothing.
+  // The direct USB link is not part of this build yet; without a link the
+  // request driver writes nothing.
   log.Log("Connection =%s", "none");
   return nullptr;
 }

@@ -1,5 +1,5 @@
 // Picks the device link for a URI: the CUPS back channel for USB printers
-// when run as a command filter.
+// when run as a command filter, UDP for network printers.
 #pragma once
 #include <string>
 
@@ -13,7 +13,7 @@ class ConnectionFactory {
   // USB_CONNECTION when the URI contains "usb:" (exact case).
   static ConnectionType getConnectionType(const std::string& uri, RequestType type);
   // A new connection the caller owns; null where this build has no link
-  // for the URI yet (network printers, direct USB).
+  // for the URI yet (direct USB).
   static Connection* createConnection(ExecutionType execution, const std::string& uri,
                                       RequestType type);
 };

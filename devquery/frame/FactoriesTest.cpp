@@ -8,9 +8,12 @@
 #include "CommandManager.h"
 #include "ConnectionFactory.h"
 #include "CupsBackendConnection.h"
+#include "NPABiDiProtocol.h"
 #include "NPAParser.h"
 #include "NPAProtocol.h"
 #include "NPAResp.h"
+#include "NetworkConnection.h"
+#include "OSDetails.h"
 #include "PPDFileModifier.h"
 #include "PPDStringModifier.h"
 #include "ParserFactory.h"
@@ -20,9 +23,11 @@
 #include "ROCCmd.h"
 #include "ResponseFactory.h"
 #include "SNMPParser.h"
+#include "SNMPProtocol.h"
 #include "SNMPResp.h"
 #include "SNMPWalkConfigCmd.h"
 #include "SNMPWalkSupplyCmd.h"
+#include "Utility.h"
 #include "WriterFactory.h"
 
 namespace {
@@ -46,13 +51,20 @@ TEST(ConnectionFactory, CommandFilterOnUsbGetsTheBackChannel) {
   EXPECT_NE(dynamic_cast<CupsBackendConnection*>(link.get()), nullptr);
 }
 
-TEST(ConnectionFactory, LinksThisBuildLacksAreNotMade) {
+TEST(ConnectionFactory, DirectUsbIsNotMadeYet) {
   EXPECT_EQ(
       ConnectionFactory::createConnection(STANDALONE_EXECUTION, "usb://VELDORA/T9", AUTO_CONFIGURE),
       nullptr);
-  EXPECT_EQ(ConnectionFactory::createConnection(CUPS_FILTER_EXECUTION, "socket://127.0.0.1",
-                                                AUTO_CONFIGURE),
-            nullptr);
+}
+
+TEST(ConnectionFactory, NetworkUrisGetTheNetworkLinkHoweverTheProgramRuns) {
+  for (ExecutionType execution : {CUPS_FILTER_EXECUTION, STANDALONE_EXECUTION}) {
+    std::unique_ptr<Connection> link(
+        ConnectionFactory::createConnection(execution, "socket://127.0.0.1:9100", AUTO_CONFIGURE));
+    auto* network = dynamic_cast<NetworkConnection*>(link.get());
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->getHostAddress(), "127.0.0.1");
+  }
 }
 
 TEST(ProtocolFactory, UsbGetsNpaWithItsBuilderAndBackLink) {
@@ -69,8 +81,67 @@ TEST(ProtocolFactory, UsbGetsNpaWithItsBuilderAndBackLink) {
 
 TEST(ProtocolFactory, NoConnectionNoProtocol) {
   EXPECT_EQ(
-      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"),
+      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, STANDALONE_EXECUTION, "usb://VELDORA/T9"),
       nullptr);
+}
+
+TEST(ProtocolFactory, NetworkSupplyLevelsGoOverNpaOnUdp) {
+  for (ExecutionType execution : {CUPS_FILTER_EXECUTION, STANDALONE_EXECUTION}) {
+    std::unique_ptr<Protocol> protocol(
+        ProtocolFactory::CreateProtocol(REPORT_LEVELS, execution, "socket://127.0.0.1"));
+    ASSERT_NE(protocol, nullptr);
+    EXPECT_NE(dynamic_cast<NPABiDiProtocol*>(protocol.get()), nullptr);
+    EXPECT_EQ(protocol->getProtocolPort(), 9300);
+    EXPECT_NE(dynamic_cast<NPAResp*>(protocol->getResponseBuilder()), nullptr);
+    EXPECT_NE(dynamic_cast<NetworkConnection*>(protocol->getConnection()), nullptr);
+    EXPECT_EQ(protocol->getConnection()->getProtocol(), protocol.get());
+  }
+}
+
+void expectSnmp(Protocol* made) {
+  std::unique_ptr<Protocol> protocol(made);
+  ASSERT_NE(dynamic_cast<SNMPProtocol*>(protocol.get()), nullptr);
+  EXPECT_EQ(protocol->getProtocolType(), SNMP_PROTOCOL);
+  EXPECT_EQ(protocol->getProtocolPort(), 161);
+  EXPECT_NE(dynamic_cast<SNMPResp*>(protocol->getResponseBuilder()), nullptr);
+  EXPECT_NE(dynamic_cast<NetworkConnection*>(protocol->getConnection()), nullptr);
+  EXPECT_EQ(protocol->getConnection()->getProtocol(), protocol.get());
+}
+
+TEST(ProtocolFactory, NetworkAutoConfigureGoesOverSnmpHoweverTheProgramRuns) {
+  for (ExecutionType execution : {CUPS_FILTER_EXECUTION, STANDALONE_EXECUTION})
+    expectSnmp(ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, execution, "socket://127.0.0.1"));
+}
+
+// The system's version comes from the OS seam: Darwin 14 is OS X 10.10,
+// the first with CUPS 2.0; Darwin 13 and Linux are not.
+TEST(ProtocolFactory, NetworkSupplyLevelsGoOverSnmpOnlyForTheFilterFromCups20) {
+  const struct {
+    const char* sysname;
+    const char* release;
+    bool snmp;
+  } cases[] = {{"Darwin", "14.0.0", true},
+               {"Darwin", "19.6.0", true},
+               {"Darwin", "13.4.0", false},
+               {"Linux", "14.0.0", false}};
+  for (const auto& c : cases) {
+    setOSDetailsSourceForTesting([&c](std::string& s, std::string& r) {
+      s = c.sysname;
+      r = c.release;
+      return true;
+    });
+    Utility::cups_2_0 = Utility::initCUPS_2_0();
+    std::unique_ptr<Protocol> filter(ProtocolFactory::CreateProtocol(
+        REPORT_LEVELS, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"));
+    EXPECT_EQ(dynamic_cast<SNMPProtocol*>(filter.get()) != nullptr, c.snmp) << c.release;
+    EXPECT_EQ(dynamic_cast<NPABiDiProtocol*>(filter.get()) != nullptr, !c.snmp) << c.release;
+    if (c.snmp) expectSnmp(filter.release());
+    std::unique_ptr<Protocol> standalone(
+        ProtocolFactory::CreateProtocol(REPORT_LEVELS, STANDALONE_EXECUTION, "socket://127.0.0.1"));
+    EXPECT_NE(dynamic_cast<NPABiDiProtocol*>(standalone.get()), nullptr) << c.release;
+  }
+  setOSDetailsSourceForTesting(nullptr);
+  Utility::cups_2_0 = Utility::initCUPS_2_0();
 }
 
 TEST(ResponseAndParserFactories, NpaGetsItsBuilderAndParser) {

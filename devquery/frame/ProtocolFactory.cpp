@@ -5,8 +5,11 @@
 
 #include "ConnectionFactory.h"
 #include "Logger.h"
+#include "NPABiDiProtocol.h"
 #include "NPAProtocol.h"
 #include "ResponseFactory.h"
+#include "SNMPProtocol.h"
+#include "Utility.h"
 
 Protocol* ProtocolFactory::CreateProtocol(RequestType type, ExecutionType execution,
                                           const std::string& uri) {
@@ -15,10 +18,15 @@ Protocol* ProtocolFactory::CreateProtocol(RequestType type, ExecutionType execut
   std::unique_ptr<Connection> connection(ConnectionFactory::createConnection(execution, uri, type));
   if (!connection) return nullptr;
   log.Log("ConnectionType : [%d], RequestType: [%d], ExecutionType : [%d]", kind, type, execution);
-  // Network links get SNMP or NPA over UDP; both come with the network
-  // protocols, and until then no network connection is made.
-  if (kind != USB_CONNECTION) return nullptr;
-  std::unique_ptr<Protocol> protocol(new NPAProtocol(connection.release()));
+  std::unique_ptr<Protocol> protocol;
+  if (kind == USB_CONNECTION) {
+    protocol.reset(new NPAProtocol(connection.release()));
+  } else if (type == REPORT_LEVELS &&
+             !(execution == CUPS_FILTER_EXECUTION && Utility::isCUPS_2_0())) {
+    protocol.reset(new NPABiDiProtocol(connection.release()));
+  } else {
+    protocol.reset(new SNMPProtocol(connection.release()));
+  }
   protocol->getConnection()->setProtocol(protocol.get());
   protocol->assignResponseBuilder(
       ResponseFactory::createResponseBuilder(protocol->getProtocolType()));

@@ -1,6 +1,8 @@
 // Finding and measuring NPA packets in device bytes.
 #include "NPAFrame.h"
 
+#include "Data.h"
+
 namespace npa {
 
 const std::vector<unsigned char>& modePacket() {
@@ -8,6 +10,13 @@ const std::vector<unsigned char>& modePacket() {
                                                     0x5B, 0x10, 0xEF, 0xA4, 0x5B, 0x11, 0xEE,
                                                     0x00, 0xFF, 0x13, 0xEC, 0x2E};
   return packet;
+}
+
+bool echoedByte(const Data& request, int& index, unsigned int& echoed) {
+  index = request.getErrorCheckingByte();
+  if (index < 0 || index >= request.size() || !request.get()) return false;
+  echoed = request.get()[index];
+  return true;
 }
 
 Start packetStartAt(const unsigned char* bytes, size_t size, size_t pos, int echoIndex,

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+class Data;
+
 namespace npa {
 
 constexpr unsigned char kStartByte = 0xA5;
@@ -26,6 +28,10 @@ constexpr long kMaxStoredBytes = kMaxPacketSize + long{kHeaderSize} * kMaxPacket
 // The fixed packet that goes ahead of every request on the back channel
 // and USB.
 const std::vector<unsigned char>& modePacket();
+
+// The byte of the request that a matching answer echoes, at the request's
+// error-checking index; false when the index lies outside the request.
+bool echoedByte(const Data& request, int& index, unsigned int& echoed);
 
 enum class Start { NO, UNDECIDED, YES };
 

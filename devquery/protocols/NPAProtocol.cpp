@@ -19,10 +19,10 @@ NPAProtocol::~NPAProtocol() = default;
 
 int NPAProtocol::doRequest(Data* request, Data& response) {
   Logger log("NPAProtocol", "doRequest");
-  if (!connection || !request || !responseBuilder) return -1;
-  const int index = request->getErrorCheckingByte();
-  if (index < 0 || index >= request->size() || !request->get()) return -1;
-  const unsigned int echoed = request->get()[index];
+  int index = 0;
+  unsigned int echoed = 0;
+  if (!connection || !request || !responseBuilder || !npa::echoedByte(*request, index, echoed))
+    return -1;
 
   // A failed exchange must not leave packets for the next request's answer.
   responseBuilder->crearResponse();

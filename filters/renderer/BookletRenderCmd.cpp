@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "CTMCalculator.h"
 #include "Logger.h"
+#include "PagePlacement.h"
 #include "PrintOption.h"
 #include "RendererEngine.h"
 
@@ -144,15 +144,5 @@ void BookletRenderCmd::execute(int page) {
   if (!engine_ || page < 1 || static_cast<size_t>(page) > sheetOrder_.size()) return;
   int source = sheetOrder_[static_cast<size_t>(page) - 1];
   log.Log("Current Page Number =%d, src Page Number =%d", page, source);
-  TransformationMatrix* matrix = nullptr;
-  if (source >= 1 && calculator_) {
-    PageRect rect = engine_->engGetSourcePageSize(source, 1);
-    matrix = calculator_->getTransformation(page, rect);
-    if (matrix) {
-      engine_->engSaveState();
-      engine_->engSetCTM(matrix);
-    }
-  }
-  engine_->engRenderPage(source);
-  if (matrix) engine_->engRestoreState();
+  renderTransformedPage(*engine_, calculator_, page, source);
 }

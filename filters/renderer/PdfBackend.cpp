@@ -18,9 +18,23 @@
 
 #include "Logger.h"
 
+namespace {
+
+// A PDF renderer drew itself; its page is drawn through a form that reads
+// the bytes when the destination is written, so both stay until then.
+struct DrawnPdf {
+  std::string bytes;
+  std::unique_ptr<QPDF> pdf;
+  QPDFObjectHandle form;
+};
+
+}  // namespace
+
 struct PdfBackend::Impl {
   std::unique_ptr<QPDF> source;
   std::vector<QPDFPageObjectHelper> pages;
+  // Before the destination, so they outlive it.
+  std::vector<std::unique_ptr<DrawnPdf>> drawn;  // form id - 1
   std::unique_ptr<QPDF> destination;
   std::map<int, QPDFObjectHandle> forms;        // by source page
   std::map<int, QPDFObjectHandle> alphaStates;  // by alpha in thousandths
@@ -226,6 +240,7 @@ bool PdfBackend::createDestination() {
     impl_->destination = std::move(pdf);
     impl_->alphaStates.clear();
     impl_->forms.clear();
+    impl_->drawn.clear();
     return true;
   } catch (const std::exception& e) {
     logFailure("createDestination", e);
@@ -257,6 +272,34 @@ std::string PdfBackend::sourcePageForm(int page) {
     logFailure("sourcePageForm", e);
     return std::string();
   }
+}
+
+int PdfBackend::formFromPdf(std::string pdf) {
+  if (!impl_->destination) return 0;
+  try {
+    auto drawn = std::make_unique<DrawnPdf>();
+    drawn->bytes = std::move(pdf);
+    drawn->pdf = std::make_unique<QPDF>();
+    drawn->pdf->setSuppressWarnings(true);
+    drawn->pdf->processMemoryFile("drawn text", drawn->bytes.data(), drawn->bytes.size());
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*drawn->pdf).getAllPages();
+    if (pages.empty()) return 0;
+    drawn->form = formForPage(*impl_->destination, pages[0]);
+    impl_->drawn.push_back(std::move(drawn));
+    return static_cast<int>(impl_->drawn.size());
+  } catch (const std::exception& e) {
+    logFailure("formFromPdf", e);
+    return 0;
+  }
+}
+
+std::string PdfBackend::placeForm(int id) {
+  if (!impl_->destination || id < 1 || static_cast<size_t>(id) > impl_->drawn.size()) {
+    return std::string();
+  }
+  std::string name = "Tx" + std::to_string(id);
+  impl_->pageXObjects.replaceKey("/" + name, impl_->drawn[static_cast<size_t>(id) - 1]->form);
+  return name;
 }
 
 std::string PdfBackend::strokeAlphaState(float alpha) {
@@ -316,6 +359,10 @@ bool PdfBackend::writeDestination(int fd) {
   try {
     QPDFWriter writer(*impl_->destination);
     writer.setOutputFile("destination", file, false);
+    // The pages keep what their PDFs needed; a stroke alpha needs 1.4.
+    if (impl_->source) writer.setMinimumPDFVersion(impl_->source->getPDFVersion());
+    for (const auto& drawn : impl_->drawn) writer.setMinimumPDFVersion(drawn->pdf->getPDFVersion());
+    if (!impl_->alphaStates.empty()) writer.setMinimumPDFVersion("1.4");
     writer.write();
   } catch (const std::exception& e) {
     logFailure("writeDestination", e);
@@ -331,4 +378,6 @@ void PdfBackend::closeDestination() {
   impl_->pageXObjects = QPDFObjectHandle();
   impl_->pageExtGStates = QPDFObjectHandle();
   impl_->destination.reset();
+  // After the destination: its forms read from these.
+  impl_->drawn.clear();
 }

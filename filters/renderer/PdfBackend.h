@@ -33,6 +33,13 @@ class PdfBackend {
   // The resource name under which source page `page` is placed on the
   // current page; empty when the page cannot be read.
   std::string sourcePageForm(int page);
+  // Makes page 1 of a PDF that renderer drew itself (text, from
+  // TextLayout) a form XObject of the destination. Returns its id, from 1,
+  // for placeForm; 0 when the PDF cannot be read.
+  int formFromPdf(std::string pdf);
+  // The resource name under which form `id` is placed on the current page;
+  // empty for no such form.
+  std::string placeForm(int id);
   // The resource name, on the current page, of a graphics state with this
   // stroke alpha (0 to 1).
   std::string strokeAlphaState(float alpha);

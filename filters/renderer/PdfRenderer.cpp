@@ -12,7 +12,9 @@
 
 #include "FileIdentity.h"
 #include "Logger.h"
+#include "MacRoman.h"
 #include "PdfBackend.h"
+#include "TextLayout.h"
 #include "Utility.h"
 
 namespace {
@@ -116,6 +118,7 @@ void PdfRenderer::discardDestination() {
   destinationFd_ = -1;
   destinationPath_.clear();
   pageOpen_ = false;
+  textForms_.clear();
   backend_->closeDestination();
   backend_->closeSource();
   sourcePageCount_ = 0;
@@ -148,6 +151,7 @@ bool PdfRenderer::engBeginPage(int /*page*/) {
   rotated_ = false;
   content_ = PdfContentStream();
   alphaSet_ = false;
+  savedText_.clear();
   backend_->beginPage();
   pageOpen_ = true;
   return true;
@@ -179,12 +183,17 @@ bool PdfRenderer::engRenderPage(int page) {
 bool PdfRenderer::engSaveState() {
   if (!canDraw()) return false;
   content_.saveState();
+  savedText_.push_back(text_);
   return true;
 }
 
 bool PdfRenderer::engRestoreState() {
   if (!canDraw()) return false;
   content_.restoreState();
+  if (!savedText_.empty()) {
+    text_ = savedText_.back();
+    savedText_.pop_back();
+  }
   if (rotated_) {
     swapSides(mediaBox_);
     rotated_ = false;
@@ -243,19 +252,56 @@ bool PdfRenderer::engDrawLineSegments(const std::vector<Offset>& points, unsigne
 
 void PdfRenderer::engSetTextMode(const std::string& fontName, float size, float angle,
                                  Color color) {
-  fontName_ = fontName;
-  fontSize_ = size;
-  textAngle_ = radiansOf(angle);
-  textColor_ = color;
+  text_.fontName = fontName;
+  text_.size = size;
+  text_.angle = radiansOf(angle);
+  text_.color = color;
 }
 
-// Text is laid out with pango and placed like a source page; until that
-// layer exists the text is only traced and the page stays valid.
+const PdfRenderer::TextForm* PdfRenderer::textForm(const std::string& text) {
+  char settings[96];
+  std::snprintf(settings, sizeof settings, "%a %d %d %d %a", static_cast<double>(text_.size),
+                text_.color.red, text_.color.green, text_.color.blue,
+                static_cast<double>(text_.color.alpha));
+  std::string key = text_.fontName + '\0' + settings + '\0' + text;
+  auto found = textForms_.find(key);
+  if (found != textForms_.end()) return &found->second;
+
+  if (!textLayout_) textLayout_ = std::make_unique<TextLayout>();
+  TextStyle style;
+  style.fontName = text_.fontName;
+  style.size = text_.size;
+  style.red = intensity(text_.color.red);
+  style.green = intensity(text_.color.green);
+  style.blue = intensity(text_.color.blue);
+  style.alpha = text_.color.alpha;
+  TextDrawing drawing;
+  if (!textLayout_->draw(macRomanToUtf8(text), style, drawing)) return nullptr;
+  TextForm form;
+  form.baselineStart = {drawing.layoutOrigin.x, drawing.layoutOrigin.y - drawing.baseline};
+  form.form = backend_->formFromPdf(std::move(drawing.pdf));
+  if (form.form == 0) return nullptr;
+  return &textForms_.emplace(key, form).first->second;
+}
+
+// The text's first baseline starts at `at`, turned by the text angle
+// about that point, as the text matrix of the settings places it.
 void PdfRenderer::engDrawText(const std::string& text, Offset at) {
   Logger log("Renderer", "engDrawText");
-  log.Log("Text not drawn: %s at (%f, %f), font %s %f, angle %f, alpha %f", text.c_str(), at.x,
-          at.y, fontName_.c_str(), static_cast<double>(fontSize_), static_cast<double>(textAngle_),
-          static_cast<double>(textColor_.alpha));
+  if (!canDraw() || text.empty()) return;
+  const TextForm* form = textForm(text);
+  std::string name = form ? backend_->placeForm(form->form) : std::string();
+  if (name.empty()) {
+    log.Log("Text not drawn: %s, font %s %f", text.c_str(), text_.fontName.c_str(),
+            static_cast<double>(text_.size));
+    return;
+  }
+  double c = std::cos(text_.angle), s = std::sin(text_.angle);
+  content_.saveState();
+  content_.concat(c, s, -s, c, at.x, at.y);
+  content_.concat(1, 0, 0, 1, -form->baselineStart.x, -form->baselineStart.y);
+  content_.drawXObject(name);
+  content_.restoreState();
 }
 
 double PdfRenderer::engDrawParagraphFrame(const std::vector<ColumnText*>& /*columns*/,

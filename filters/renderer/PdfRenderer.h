@@ -6,14 +6,17 @@
 // boxes it reports are moved the same way, so the placement rules of the
 // calculators hold for boxes anywhere in PDF space.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "OSDetails.h"
 #include "PdfContentStream.h"
 #include "RendererEngine.h"
 
 class PdfBackend;
+class TextLayout;
 
 class PdfRenderer : public RendererEngine {
  public:
@@ -53,6 +56,16 @@ class PdfRenderer : public RendererEngine {
   // Source page 1's media box, moved with its crop box to the origin.
   bool firstPageMediaBox(PageRect& box) const;
 
+  // A drawn text as a form of the destination, and where its first
+  // baseline starts in the form's coordinates.
+  struct TextForm {
+    int form = 0;
+    Offset baselineStart;
+  };
+  // The form of this text in the current text settings, drawn once per
+  // destination; null when it cannot be drawn.
+  const TextForm* textForm(const std::string& text);
+
   int sourcePageCount_ = 0;
   std::unique_ptr<PdfBackend> backend_;
   PageRect mediaBox_;  // the current page box, swapped while rotated_
@@ -68,9 +81,16 @@ class PdfRenderer : public RendererEngine {
   PdfContentStream content_;
   bool alphaSet_ = false;  // a stroke alpha other than 1 was set on the page
 
-  // Text settings of engSetTextMode, for engDrawText.
-  std::string fontName_;
-  float fontSize_ = 0.0f;
-  float textAngle_ = 0.0f;
-  Color textColor_;
+  // Text settings of engSetTextMode, for engDrawText; saved and restored
+  // with the graphics state.
+  struct TextSettings {
+    std::string fontName;
+    float size = 0.0f;
+    float angle = 0.0f;  // radians
+    Color color;
+  };
+  TextSettings text_;
+  std::vector<TextSettings> savedText_;
+  std::unique_ptr<TextLayout> textLayout_;  // made for the first text
+  std::map<std::string, TextForm> textForms_;
 };

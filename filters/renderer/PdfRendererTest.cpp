@@ -301,4 +301,118 @@ TEST_F(PdfRendererTest, UnfinishedDestinationIsRemoved) {
   EXPECT_FALSE(fileExists(out));
 }
 
+// Draws texts on page 1 of a one-page Letter source, one a call of draw.
+class PdfRendererTextTest : public PdfRendererTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine.engBeginRender(source(testpdf::pages(1)), out));
+    ASSERT_TRUE(engine.engBeginPage(1));
+    engine.engRenderPage(1);
+  }
+  void finish() {
+    engine.engEndPage();
+    engine.engEndRender();
+  }
+  const pdftools::WordBox* word(const std::string& text) {
+    words = pdftools::wordBoxes(out, 1);
+    for (const pdftools::WordBox& w : words) {
+      if (w.word == text) return &w;
+    }
+    ADD_FAILURE() << text << " not found";
+    return nullptr;
+  }
+
+  PdfRenderer engine;
+  std::vector<pdftools::WordBox> words;
+};
+
+TEST_F(PdfRendererTextTest, TextStartsOnItsBaselineAtThePointGiven) {
+  engine.engSetTextMode("Arial", 24, 0, Color{0, 0, 0, 1.0f});
+  engine.engDrawText("Hello", {72, 400});
+  finish();
+  std::string check;
+  EXPECT_TRUE(pdftools::qpdfCheck(out, &check)) << check;
+  const pdftools::WordBox* hello = word("Hello");
+  ASSERT_NE(hello, nullptr);
+  // pdftotext boxes run from the page's top: the baseline is at 392, with
+  // the font's ascent above it and its descent below.
+  EXPECT_NEAR(hello->xMin, 72, 3);
+  EXPECT_GT(392 - hello->yMin, 15);
+  EXPECT_GT(hello->yMax, 392);
+  EXPECT_LT(hello->yMax - 392, 8);
+  std::vector<std::string> fonts = pdftools::listing({"pdffonts", out}, 0, 6);
+  ASSERT_EQ(fonts.size(), 2u);  // the source's and the text's
+  int embedded = 0;
+  for (const std::string& font : fonts) {
+    embedded += font.find("LiberationSans TrueType WinAnsi yes yes") != std::string::npos;
+  }
+  EXPECT_EQ(embedded, 1) << fonts[0] << "; " << fonts[1];
+}
+
+TEST_F(PdfRendererTextTest, TheTextAngleTurnsTheTextAboutItsStart) {
+  engine.engSetTextMode("Arial", 30, 90, Color{0, 0, 0, 1.0f});
+  engine.engDrawText("Upwards", {300, 200});
+  finish();
+  const pdftools::WordBox* up = word("Upwards");
+  ASSERT_NE(up, nullptr);
+  EXPECT_GT(up->yMax - up->yMin, 3 * (up->xMax - up->xMin));
+  EXPECT_NEAR(up->yMax, 792 - 200, 3);
+  EXPECT_LT(up->xMax, 300 + 8);
+}
+
+TEST_F(PdfRendererTextTest, TheBytesAreMacRoman) {
+  engine.engSetTextMode("Times-Roman", 20, 0, Color{0, 0, 0, 1.0f});
+  engine.engDrawText("caf\x8E \x80rger", {72, 600});
+  finish();
+  EXPECT_NE(pdftools::pageText(out, 1).find("caf\xC3\xA9 \xC3\x84rger"), std::string::npos);
+}
+
+TEST_F(PdfRendererTextTest, TextSettingsAreRestoredWithTheGraphicsState) {
+  engine.engSetTextMode("Arial", 40, 0, Color{0, 0, 0, 1.0f});
+  engine.engSaveState();
+  engine.engSetTextMode("Arial", 8, 45, Color{255, 0, 0, 0.5f});
+  engine.engDrawText("inner", {72, 700});
+  engine.engRestoreState();
+  engine.engDrawText("outer", {72, 300});
+  finish();
+  const pdftools::WordBox* outer = word("outer");
+  ASSERT_NE(outer, nullptr);
+  EXPECT_GT(outer->yMax - outer->yMin, 30);
+  EXPECT_LT(outer->yMax - outer->yMin, 3 * (outer->xMax - outer->xMin));
+}
+
+TEST_F(PdfRendererTextTest, TheSameTextOnEveryPageIsWrittenOnce) {
+  engine.engSetTextMode("Arial", 50, 45, Color{255, 0, 0, 0.5f});
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) {
+      engine.engBeginPage(page);
+      engine.engRenderPage(1);
+    }
+    engine.engDrawText("Repeated", {50, 50});
+    engine.engEndPage();
+  }
+  engine.engEndRender();
+  EXPECT_EQ(pdftools::qpdfPageCount(out), 3);
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_NE(pdftools::rawCharacters(out, page).find("Repeated"), std::string::npos) << page;
+  }
+  // pdffonts lists each font object once: one for the text of all pages.
+  EXPECT_EQ(pdftools::listing({"pdffonts", out}, 0, 1).size(), 2u);
+  std::string pdf = testsupport::readFile(out);
+  EXPECT_EQ(pdf.rfind("%PDF-1.", 0), 0u);
+  EXPECT_GE(pdf[7], '4');
+}
+
+TEST_F(PdfRendererTextTest, TextWithoutSizeOrOutsideAPageDrawsNothing) {
+  engine.engSetTextMode("Arial", 0, 0, Color{0, 0, 0, 1.0f});
+  engine.engDrawText("no size", {72, 400});
+  engine.engSetTextMode("Arial", 12, 0, Color{0, 0, 0, 1.0f});
+  engine.engDrawText("", {72, 400});
+  engine.engEndPage();
+  engine.engDrawText("between pages", {72, 400});
+  engine.engEndRender();
+  EXPECT_TRUE(pdftools::qpdfCheck(out));
+  EXPECT_EQ(pdftools::pageText(out, 1), "PAGE 1");
+}
+
 }  // namespace

@@ -13,12 +13,17 @@
 #include "EndPageCmd.h"
 #include "EndRenderCmd.h"
 #include "FileIdentity.h"
+#include "HolePunchCTMCalculator.h"
+#include "HolePunchRendererCmd.h"
 #include "IntermediateFile.h"
 #include "LogSettings.h"
 #include "Logger.h"
+#include "PosterCTMCalculator.h"
+#include "PosterRenderCmd.h"
 #include "PrintOption.h"
 #include "StartPageCmd.h"
 #include "StartRenderCmd.h"
+#include "WatermarkRenderCmd.h"
 
 namespace {
 
@@ -43,12 +48,31 @@ void runPass(CommandMap commands) {
 // Booklet, poster, watermark, fax cover and hole punch, each under its key.
 void runImpositionPass(PrintOption& options, const EngineFactory& createEngine,
                        const std::string& destination, Calculators& calculators) {
+  Logger log("Main", "runImpositionPass");
   std::unique_ptr<RendererEngine> engine = createEngine();
   CommandMap commands = frameCommands(engine.get(), options.getSrcFile(), destination);
+  size_t firstCalculator = calculators.size();
   if (options.getBookletOption()) {
     calculators.push_back(std::make_unique<BookletCTMCalculator>(&options));
     commands[kBookletKey] =
         std::make_unique<BookletRenderCmd>(engine.get(), &options, calculators.back().get());
+  }
+  if (options.getPosterOption()) {
+    calculators.push_back(std::make_unique<PosterCTMCalculator>(&options));
+    commands[kPosterKey] =
+        std::make_unique<PosterRenderCmd>(engine.get(), &options, calculators.back().get());
+  }
+  if (options.getWatermarkOption()) {
+    // The calculator made last in this pass: the poster's, else the booklet's.
+    CTMCalculator* calculator =
+        calculators.size() > firstCalculator ? calculators.back().get() : nullptr;
+    commands[kWatermarkKey] = std::make_unique<WatermarkRenderCmd>(engine.get(), calculator);
+  }
+  if (options.getHolePunchOption()) {
+    log.Log("Creating Hole Punch command");
+    calculators.push_back(std::make_unique<HolePunchCTMCalculator>(&options));
+    commands[kHolePunchKey] =
+        std::make_unique<HolePunchRendererCmd>(engine.get(), &options, calculators.back().get());
   }
   runPass(std::move(commands));
 }

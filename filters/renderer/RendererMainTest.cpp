@@ -160,4 +160,67 @@ TEST_F(RendererMainTest, EveryImpositionSwitchStartsTheImpositionPass) {
   }
 }
 
+// The calls between the n-th "beginPage" and the "endPage" after it.
+std::vector<std::string> pageCalls(const std::vector<std::string>& log, int n) {
+  std::vector<std::string> calls;
+  int page = 0;
+  for (const std::string& call : log) {
+    if (call.rfind("beginPage ", 0) == 0) {
+      ++page;
+    } else if (call == "endPage") {
+      if (page == n) break;
+    } else if (page == n) {
+      calls.push_back(call);
+    }
+  }
+  return calls;
+}
+
+TEST_F(RendererMainTest, ImpositionCommandsRunInKeyOrderAndTheWatermarkFollowsThePoster) {
+  run({"input=" + input, "output=" + output, "booklet=true", "poster=true", "poster-size=2",
+       "watermark=true", "holepunch=true"});
+  // Booklet 4 pages, poster 2 x 2 x 2, hole punch 2: the poster's count.
+  EXPECT_EQ(count("endPage"), 8);
+  std::vector<std::string> page1 = pageCalls(log, 1);
+  std::vector<std::string> expected = {
+      // booklet: the first sheet's left page
+      "pageSize 2 1", "renderPage 2",
+      // poster: source page 1, top-left tile
+      "pageSize 1 1", "saveState", "clip 25.2 25.2 561.6 741.6", "setCTM 0 25.2 -716.4 1.83529",
+      "renderPage 1", "restoreState",
+      // watermark with the poster's matrix of this page
+      "pageSize 1 0", "saveState", "setCTM 0 25.2 -716.4 1.83529",
+      "setTextMode Arial 100 45 255 0 0 0.5", "drawText This Is Watermark And Poster Test 50 50",
+      "restoreState",
+      // hole punch, left to right
+      "pageSize 1 1", "renderPage 1"};
+  EXPECT_EQ(page1, expected);
+  // Page 5 is past the booklet's and the hole punch's lists.
+  std::vector<std::string> page5 = pageCalls(log, 5);
+  ASSERT_FALSE(page5.empty());
+  EXPECT_EQ(page5.front(), "pageSize 2 1");
+  EXPECT_EQ(page5.back(), "restoreState");
+}
+
+TEST_F(RendererMainTest, WatermarkWithHolePunchAloneHasNoCalculator) {
+  run({"input=" + input, "output=" + output, "watermark=true", "holepunch=true", "rtl=1"});
+  EXPECT_EQ(pageCalls(log, 2),
+            (std::vector<std::string>{"pageSize 2 0", "setTextMode Arial 100 45 255 0 0 0.5",
+                                      "drawText This Is Watermark And Poster Test 50 50",
+                                      "pageSize 2 1", "saveState", "setCTM 180 -612 -792 1",
+                                      "renderPage 2", "restoreState"}));
+}
+
+TEST_F(RendererMainTest, PosterSizeZeroBesideABookletDrawsNoTiles) {
+  for (const char* size : {"poster-size=0", "poster-size=-4", "poster-size=x"}) {
+    log.clear();
+    run({"input=" + input, "output=" + output, "booklet=true", "poster=true", size,
+         "watermark=true", "cropmarks=1"});
+    EXPECT_EQ(count("endPage"), 4) << size;
+    EXPECT_EQ(count("lineParam 1"), 0) << size;
+    // The watermark, through the poster's calculator, is left untransformed.
+    EXPECT_EQ(count("setCTM 0 0 0 1"), 4) << size;
+  }
+}
+
 }  // namespace

@@ -203,4 +203,147 @@ TEST_F(RendererRunTest, NothingSwitchedOnWritesNothing) {
   EXPECT_FALSE(fileExists(info));
 }
 
+// A 2 x 2 poster of a Letter page at 72 dpi (a pixel a point, y from the
+// top): the enlargement 1.8353 fills the width exactly and leaves a band
+// of 29.7 points at the top of the upper tiles; the 25.2-point margin is
+// white but for the crop marks.
+class PosterRunTest : public RendererRunTest {
+ protected:
+  void SetUp() override {
+    testpdf::DocSpec spec = testpdf::pages(1);
+    spec.background = true;
+    ASSERT_TRUE(testpdf::writePdf(input, spec));
+    testsupport::ProcessResult r =
+        run({"input=" + input, "output=" + output, "poster=true", "poster-size=2", "cropmarks=1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(pdftools::pdfInfo(output).pages, 4);
+    for (int page = 1; page <= 4; ++page) {
+      ASSERT_TRUE(pdftools::rasterize(output, page, 72, tiles[page - 1])) << page;
+      ASSERT_EQ(tiles[page - 1].width, 612);
+      ASSERT_EQ(tiles[page - 1].height, 792);
+    }
+  }
+  bool shows(int page, int x, int y, testpdf::Rgb color) {
+    testpdf::Rgb found = tiles[page - 1].at(x, y);
+    bool ok = pdftools::near(found, color);
+    if (!ok) {
+      ADD_FAILURE() << "page " << page << " at (" << x << ", " << y << "): " << found.r << " "
+                    << found.g << " " << found.b;
+    }
+    return ok;
+  }
+  bool white(int page, int x, int y) { return shows(page, x, y, {255, 255, 255}); }
+
+  pdftools::Raster tiles[4];
+  const testpdf::Rgb grey = testpdf::backgroundColor();
+};
+
+TEST_F(PosterRunTest, EachTileShowsItsQuarterOfThePage) {
+  // Top left, top right, bottom left, bottom right: each its corner colour
+  // at the outer corner of its printable area, the page's grey inside.
+  EXPECT_TRUE(shows(1, 100, 150, cornerColor(Corner::kTopLeft)));
+  EXPECT_TRUE(shows(2, 500, 150, cornerColor(Corner::kTopRight)));
+  EXPECT_TRUE(shows(3, 100, 650, cornerColor(Corner::kBottomLeft)));
+  EXPECT_TRUE(shows(4, 500, 650, cornerColor(Corner::kBottomRight)));
+  for (int page = 1; page <= 4; ++page) EXPECT_TRUE(shows(page, 306, 400, grey)) << page;
+  // No tile shows another's corner.
+  EXPECT_TRUE(shows(1, 500, 650, grey));
+  EXPECT_TRUE(shows(4, 100, 150, grey));
+}
+
+TEST_F(PosterRunTest, TheUpperTilesEndInAWhiteBandAboveTheEnlargedPage) {
+  for (int page : {1, 2}) {
+    EXPECT_TRUE(white(page, 306, 40)) << page;
+    EXPECT_TRUE(shows(page, 306, 70, grey)) << page;
+  }
+  for (int page : {3, 4}) EXPECT_TRUE(shows(page, 306, 40, grey)) << page;
+}
+
+TEST_F(PosterRunTest, TheMarginIsClippedWhereTheEnlargedPageGoesOn) {
+  // Where a neighbour's part of the page would show without the clip.
+  EXPECT_TRUE(white(1, 600, 400));
+  EXPECT_TRUE(white(1, 306, 781));
+  EXPECT_TRUE(white(2, 12, 400));
+  EXPECT_TRUE(white(3, 306, 12));
+  EXPECT_TRUE(white(4, 12, 400));
+}
+
+TEST_F(PosterRunTest, CropMarksStandOutsideEachCornerOfThePrintableArea) {
+  struct Mark {
+    int x, y;
+  };
+  // Each corner: its horizontal mark, its vertical mark.
+  const Mark marks[] = {{13, 25},  {25, 13},  {13, 767},  {25, 778},
+                        {598, 25}, {587, 13}, {598, 767}, {587, 778}};
+  for (int page = 1; page <= 4; ++page) {
+    for (const Mark& m : marks) {
+      EXPECT_LT(tiles[page - 1].darkestNear(m.x, m.y, 1), 128)
+          << "page " << page << " at " << m.x << ", " << m.y;
+    }
+    // The gap at the corner and the margin beyond the marks are white.
+    EXPECT_TRUE(white(page, 22, 22));
+    EXPECT_TRUE(white(page, 12, 12));
+    EXPECT_TRUE(white(page, 600, 780));
+  }
+}
+
+TEST_F(RendererRunTest, HolePunchRightToLeftTurnsEveryPage) {
+  testpdf::DocSpec spec = testpdf::pages(3);
+  spec.pages[1].rotate = 90;
+  ASSERT_TRUE(testpdf::writePdf(input, spec));
+  run({"input=" + input, "output=" + output, "holepunch=true", "rtl=1"});
+  EXPECT_TRUE(pdftools::qpdfCheck(output));
+  ASSERT_EQ(shownPages(output), (std::vector<int>{1, 2, 3}));
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_TRUE(corner(page, Corner::kTopRight, Corner::kBottomLeft)) << page;
+    EXPECT_TRUE(corner(page, Corner::kBottomLeft, Corner::kTopRight)) << page;
+    EXPECT_TRUE(corner(page, Corner::kBottomRight, Corner::kTopLeft)) << page;
+  }
+}
+
+TEST_F(RendererRunTest, HolePunchLeftToRightCopiesThePagesAsTheyAre) {
+  run({"input=" + input, "output=" + output, "holepunch=true"});
+  ASSERT_EQ(shownPages(output), (std::vector<int>{1, 2, 3, 4, 5}));
+  for (int page : {1, 5}) {
+    EXPECT_TRUE(corner(page, Corner::kBottomLeft, Corner::kBottomLeft)) << page;
+    EXPECT_TRUE(corner(page, Corner::kTopRight, Corner::kTopRight)) << page;
+  }
+}
+
+TEST_F(RendererRunTest, WatermarkTextIsTextWithItsFontEmbedded) {
+  // A page large enough for the whole diagonal line.
+  ASSERT_TRUE(testpdf::writePdf(input, testpdf::pages(2, 1400, 1400)));
+  run({"input=" + input, "output=" + output, "holepunch=true", "watermark=true"});
+  std::string check;
+  EXPECT_TRUE(pdftools::qpdfCheck(output, &check)) << check;
+  for (int page : {1, 2}) {
+    EXPECT_NE(pdftools::rawCharacters(output, page).find("ThisIsWatermarkAndPosterTest"),
+              std::string::npos)
+        << page;
+  }
+  // name type encoding emb sub: "Arial" is Liberation Sans, embedded.
+  int embedded = 0;
+  for (const std::string& font : pdftools::listing({"pdffonts", output}, 0, 5)) {
+    embedded += font.find("LiberationSans TrueType WinAnsi yes yes") != std::string::npos;
+  }
+  EXPECT_EQ(embedded, 1);
+}
+
+TEST_F(RendererRunTest, WatermarkOnAPosterIsEnlargedWithTheTiles) {
+  ASSERT_TRUE(testpdf::writePdf(input, testpdf::pages(1)));
+  run({"input=" + input, "output=" + output, "poster=true", "poster-size=2", "watermark=true"});
+  ASSERT_EQ(pdftools::pdfInfo(output).pages, 4);
+  // The line starts at (50, 50) of the page: on the bottom-left tile, at
+  // 25.2 + 50 x 1.8353 = 117 points from its bottom edge, where its first
+  // word's box ends (pdftotext boxes turned words by their glyphs' boxes,
+  // so their left edges say little).
+  const pdftools::WordBox* first = nullptr;
+  std::vector<pdftools::WordBox> words = pdftools::wordBoxes(output, 3);
+  for (const pdftools::WordBox& w : words) {
+    if (w.word.rfind("Th", 0) == 0) first = &w;
+  }
+  ASSERT_NE(first, nullptr) << pdftools::rawCharacters(output, 3);
+  EXPECT_NEAR(first->yMax, 792 - 117, 3);
+}
+
 }  // namespace

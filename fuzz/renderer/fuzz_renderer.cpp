@@ -80,8 +80,9 @@ void askEveryGetter(const PrintOption& options) {
   options.getFoldOption();
 }
 
-// Draws every page (at most 8) turned, clipped and crossed by a line.
-void drawDirectly(const std::string& input, const std::string& output) {
+// Draws every page (at most 8) turned, clipped, crossed by a line and
+// written over with the text.
+void drawDirectly(const std::string& input, const std::string& output, const std::string& text) {
   PdfRenderer engine;
   engine.engBeginRender(input, output);
   int pages = engine.engGetSourcePageCount();
@@ -96,6 +97,9 @@ void drawDirectly(const std::string& input, const std::string& output) {
     engine.engRestoreState();
     engine.engSetLineParam({0, 0, 0, 0.5f}, 1.0);
     engine.engDrawLine({0, 0}, {100, 100});
+    engine.engSetTextMode(page % 2 ? "Times-Roman" : "Arial", 10.0f * page, 30.0f * page,
+                          {255, 0, 0, 0.5f});
+    engine.engDrawText(text, {50, 50});
     engine.engEndPage();
   }
   engine.engEndRender();
@@ -133,6 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   LogSettings::setStartLogPathForTesting(folder + "/no-startlog");
   rendererMain(argc, argv.data(), [] { return std::make_unique<PdfRenderer>(); });
-  drawDirectly(input, output);
+  drawDirectly(input, output, argText.substr(0, 200));
   return 0;
 }

@@ -40,6 +40,16 @@ SEEDS = {
         b"poster=true\nnumber-up=99999\noverlap=1e999\nposter-size=2147483647\n"
         b"signature=-5\nbooklet=True\n",
         b"%PDF-1.4\nnot really\n"),
+    "poster-marks-watermark": (
+        b"poster=true\nposter-size=3\ncropmarks=1\noverlap=0.25\nwatermark=true\n"
+        b"landscape-orientation=90\n",
+        pdf(["/MediaBox [0 0 300 400]", "/MediaBox [0 0 400 300] /Rotate 270"])),
+    "holepunch-rtl-watermark-text": (
+        b"holepunch=true\nrtl=1\nwatermark=true\ncaf\x8e <b>%s%n</b>\n",
+        pdf(["/MediaBox [0 0 300 400]", "/MediaBox [50 50 250 350] /Rotate 90"])),
+    "poster-zero-beside-booklet": (
+        b"poster=true\nposter-size=0\nbooklet=true\nwatermark=true\ncropmarks=1\n",
+        pdf(["/MediaBox [0 0 300 400]"] * 3)),
     "watermark-empty-pdf": (
         b"watermark=true\nfaxcover=1\nfrom=x\n",
         b"%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"

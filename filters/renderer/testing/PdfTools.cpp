@@ -96,12 +96,60 @@ bool qpdfCheck(const std::string& path, std::string* output) {
   return r.exitCode == 0;
 }
 
-bool pixelAt(const std::string& path, int page, double fx, double fy, testpdf::Rgb& color) {
+std::string rawCharacters(const std::string& path, int page) {
+  std::string k = std::to_string(page);
+  testsupport::ProcessResult r = run({"pdftotext", "-raw", "-f", k, "-l", k, path, "-"});
+  std::string text;
+  for (char c : r.out) {
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r') text += c;
+  }
+  return r.exitCode == 0 ? text : std::string("<pdftotext failed>");
+}
+
+// <word xMin="72.000000" yMin="380.1" xMax="130.2" yMax="402.0">Hello</word>
+std::vector<WordBox> wordBoxes(const std::string& path, int page) {
+  std::string k = std::to_string(page);
+  testsupport::ProcessResult r = run({"pdftotext", "-bbox", "-f", k, "-l", k, path, "-"});
+  std::vector<WordBox> words;
+  std::istringstream lines(r.out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    WordBox box{};
+    int end = 0;
+    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n",
+                    &box.xMin, &box.yMin, &box.xMax, &box.yMax, &end) == 4 &&
+        end > 0) {
+      std::string rest = line.substr(static_cast<size_t>(end));
+      box.word = rest.substr(0, rest.find("</word>"));
+      words.push_back(box);
+    }
+  }
+  return words;
+}
+
+testpdf::Rgb Raster::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0};
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+  return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+int Raster::darkestNear(int x, int y, int radius) const {
+  int darkest = 255;
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      testpdf::Rgb c = at(x + dx, y + dy);
+      darkest = std::min({darkest, c.r, c.g, c.b});
+    }
+  }
+  return darkest;
+}
+
+bool rasterize(const std::string& path, int page, int dpi, Raster& raster) {
   testsupport::TempDir dir;
   std::string k = std::to_string(page);
   std::string prefix = dir.file("probe");
   testsupport::ProcessResult r =
-      run({"pdftoppm", "-r", "18", "-f", k, "-l", k, "-singlefile", path, prefix});
+      run({"pdftoppm", "-r", std::to_string(dpi), "-f", k, "-l", k, "-singlefile", path, prefix});
   if (r.exitCode != 0) return false;
   FILE* f = std::fopen((prefix + ".ppm").c_str(), "rb");
   if (!f) return false;
@@ -109,14 +157,21 @@ bool pixelAt(const std::string& path, int page, double fx, double fy, testpdf::R
   bool ok = std::fscanf(f, "P6 %d %d %d", &w, &h, &max) == 3 && w > 0 && h > 0 && max == 255;
   if (ok) {
     std::fgetc(f);
-    long x = static_cast<long>(fx * (w - 1)), y = static_cast<long>(fy * (h - 1));
-    ok = std::fseek(f, (y * w + x) * 3, SEEK_CUR) == 0;
-    unsigned char rgb[3];
-    ok = ok && std::fread(rgb, 1, 3, f) == 3;
-    if (ok) color = {rgb[0], rgb[1], rgb[2]};
+    raster.width = w;
+    raster.height = h;
+    raster.rgb.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 3, 0);
+    ok = std::fread(raster.rgb.data(), 1, raster.rgb.size(), f) == raster.rgb.size();
   }
   std::fclose(f);
   return ok;
+}
+
+bool pixelAt(const std::string& path, int page, double fx, double fy, testpdf::Rgb& color) {
+  Raster raster;
+  if (!rasterize(path, page, 18, raster)) return false;
+  color = raster.at(static_cast<int>(fx * (raster.width - 1)),
+                    static_cast<int>(fy * (raster.height - 1)));
+  return true;
 }
 
 bool near(const testpdf::Rgb& a, const testpdf::Rgb& b) {

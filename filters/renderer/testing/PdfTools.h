@@ -27,6 +27,31 @@ int shownPageNumber(const std::string& path, int page);
 int qpdfPageCount(const std::string& path);
 // qpdf --check passes.
 bool qpdfCheck(const std::string& path, std::string* output = nullptr);
+// pdftotext -raw of page k with every white space removed: the characters
+// in the order the text runs, also for text at an angle, which pdftotext
+// cuts into pieces.
+std::string rawCharacters(const std::string& path, int page);
+// The words of page k with their boxes (pdftotext -bbox), in points from
+// the page's top-left corner.
+struct WordBox {
+  std::string word;
+  double xMin, yMin, xMax, yMax;
+};
+std::vector<WordBox> wordBoxes(const std::string& path, int page);
+
+// pdftoppm's rendering of one page.
+struct Raster {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;  // row by row from the top, 3 bytes a pixel
+  // Pixel (x, y) from the top-left corner; black outside the image.
+  testpdf::Rgb at(int x, int y) const;
+  // The darkest grey level (the least of r, g, b) in the square of pixels
+  // within `radius` of (x, y).
+  int darkestNear(int x, int y, int radius) const;
+};
+// Page k at `dpi` (72: one pixel a point).
+bool rasterize(const std::string& path, int page, int dpi, Raster& raster);
 // The colour of pdftoppm's rendering of page k at the given fraction of the
 // page's width and height (0,0 the top-left corner of the image).
 bool pixelAt(const std::string& path, int page, double fx, double fy, testpdf::Rgb& color);

@@ -87,6 +87,7 @@ bool RecordingEngine::engDrawLine(Offset from, Offset to) {
 }
 
 bool RecordingEngine::engDrawLineSegments(const std::vector<Offset>& points, unsigned long count) {
+  lastSegments = points;
   record("drawLineSegments " + std::to_string(points.size()) + " " + std::to_string(count));
   return true;
 }
@@ -96,9 +97,10 @@ void RecordingEngine::engDrawText(const std::string& text, Offset at) {
 }
 
 void RecordingEngine::engSetTextMode(const std::string& fontName, float size, float angle,
-                                     Color /*color*/) {
+                                     Color color) {
   record("setTextMode " + fontName +
-         format(" %g %g", static_cast<double>(size), static_cast<double>(angle)));
+         format(" %g %g %d %d %d %g", static_cast<double>(size), static_cast<double>(angle),
+                color.red, color.green, color.blue, static_cast<double>(color.alpha)));
 }
 
 void RecordingEngine::engSetCTM(const TransformationMatrix* matrix) {

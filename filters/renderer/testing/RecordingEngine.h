@@ -13,8 +13,10 @@ class RecordingEngine : public RendererEngine {
   std::vector<PageRect> sourcePages;
   bool beginResult = true;
   // Every call, in order, as text ("beginPage 1", "renderPage 3",
-  // "setCTM 180 -612 -792 1", ...).
+  // "setCTM 180 -612 -792 1", "setTextMode Arial 100 45 255 0 0 0.5", ...).
   std::vector<std::string> calls;
+  // The points of the last engDrawLineSegments.
+  std::vector<Offset> lastSegments;
   // Shared across engines of one run, when set: the calls of both passes.
   std::vector<std::string>* sharedLog = nullptr;
 

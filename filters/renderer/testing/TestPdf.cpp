@@ -4,7 +4,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +14,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+
+#include "TextLayout.h"
 
 namespace testpdf {
 namespace {
@@ -81,27 +82,20 @@ void drawHeavy(cairo_t* cr, int number, double w, double h) {
   cairo_surface_destroy(image);
 }
 
-// cairo and fontconfig keep their font caches until the process ends; they
-// are released then, so the leak check of the tests sees none.
-void releaseFontCachesAtExit() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  std::atexit([] {
-    cairo_debug_reset_static_data();
-    FcFini();
-  });
-}
-
 bool drawDocument(const std::string& path, const DocSpec& spec) {
   if (spec.pages.empty()) return false;
-  releaseFontCachesAtExit();
+  TextLayout::prepareFonts();
   cairo_surface_t* surface =
       cairo_pdf_surface_create(path.c_str(), spec.pages[0].width, spec.pages[0].height);
   cairo_t* cr = cairo_create(surface);
   for (size_t i = 0; i < spec.pages.size(); ++i) {
     const PageSpec& page = spec.pages[i];
     cairo_pdf_surface_set_size(surface, page.width, page.height);
+    if (spec.background) {
+      Rgb c = backgroundColor();
+      cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+      cairo_paint(cr);
+    }
     drawCorners(cr, page.width, page.height);
     drawNumber(cr, static_cast<int>(i) + 1, page.width, page.height);
     if (spec.heavy) drawHeavy(cr, static_cast<int>(i) + 1, page.width, page.height);
@@ -164,6 +158,10 @@ Rgb cornerColor(Corner corner) {
       return {255, 200, 0};
   }
   return {0, 0, 0};
+}
+
+Rgb backgroundColor() {
+  return {150, 150, 150};
 }
 
 DocSpec pages(int count, double width, double height) {

@@ -29,7 +29,12 @@ struct DocSpec {
   double originY = 0.0;
   // Heavy pages: many lines of text, vector drawing and an image each.
   bool heavy = false;
+  // Pages filled with backgroundColor() under the corners and the number,
+  // so a probe can tell the page from the white around it.
+  bool background = false;
 };
+
+Rgb backgroundColor();
 
 // n pages of one size.
 DocSpec pages(int count, double width = 612.0, double height = 792.0);
