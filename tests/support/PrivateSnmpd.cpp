@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -87,6 +88,8 @@ bool PrivateSnmpd::start(std::string& error) {
   ProcessSpec spec;
   spec.argv = {"/usr/sbin/snmpd", "-f", "-Lo", "-C", "-c", conf, "-I", "-hrh_storage,hr_storage"};
   spec.env = env();
+  // Each start has a log of its own, so the wait below sees this run's.
+  std::remove((root_ + "/snmpd.log").c_str());
   pid_ = startBackground(spec, root_ + "/snmpd.log");
   if (pid_ < 0) {
     error = "snmpd did not start";
