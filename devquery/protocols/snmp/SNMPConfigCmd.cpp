@@ -2,6 +2,8 @@
 // first storage descriptions.
 #include "SNMPConfigCmd.h"
 
+#include <new>
+
 namespace {
 
 void addInstances(std::list<std::string>& oids, const std::string& column, int first, int last) {
@@ -22,9 +24,14 @@ SNMPConfigCmd::SNMPConfigCmd() : DevCommand(SNMP_CONFIG_GET) {
 SNMPConfigCmd::~SNMPConfigCmd() = default;
 
 Data* SNMPConfigCmd::getCommand(int) {
-  std::string text;
-  for (const std::string& oid : oids) text += oid + "\n";
-  command.reset(new Data(text));
+  try {
+    std::string text;
+    for (const std::string& oid : oids) text += oid + "\n";
+    command.reset(new Data(text));
+  } catch (const std::bad_alloc&) {
+    command.reset();
+    return nullptr;
+  }
   command->setCommandDataType(SNMP_GET_LIST);
   return command.get();
 }

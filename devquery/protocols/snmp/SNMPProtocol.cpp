@@ -71,12 +71,7 @@ int SNMPProtocol::doRequest(Data* command, Data& response) {
   walkIncomplete = false;
   int opened = connection->doOpen();
   if (opened != 0) return opened;
-  bool got = false;
-  try {
-    got = command->getCommandDataType() == SNMP_WALK ? snmpWalk(command) : snmpGet(command);
-  } catch (const std::bad_alloc&) {
-    got = false;
-  }
+  bool got = command->getCommandDataType() == SNMP_WALK ? snmpWalk(command) : snmpGet(command);
   connection->doClose();
   if (!got) {
     responseBuilder->crearResponse();
@@ -88,6 +83,22 @@ int SNMPProtocol::doRequest(Data* command, Data& response) {
 }
 
 bool SNMPProtocol::snmpWalk(Data* command) {
+  try {
+    return walkTable(command);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+bool SNMPProtocol::snmpGet(Data* command) {
+  try {
+    return getList(command);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+bool SNMPProtocol::walkTable(Data* command) {
   Logger log("SNMPProtocol", "snmpWalk");
   walkIncomplete = false;
   const std::string base = baseOIDOf(command);
@@ -185,7 +196,7 @@ SNMPProtocol::Step SNMPProtocol::judgeAnswer(const SNMPGetResponse& answer, cons
 bool SNMPProtocol::fallbackGet(Data* command, const std::string& base) {
   Logger log("SNMPProtocol", "fallbackGet");
   walkIncomplete = false;
-  if (!snmpGet(command)) return false;
+  if (!getList(command)) return false;
   Data joined;
   if (responseBuilder->repackResponse(joined, 0) != 0) return false;
   std::string oid;
@@ -195,7 +206,7 @@ bool SNMPProtocol::fallbackGet(Data* command, const std::string& base) {
   return true;
 }
 
-bool SNMPProtocol::snmpGet(Data* command) {
+bool SNMPProtocol::getList(Data* command) {
   Logger log("SNMPProtocol", "snmpGet");
   Data message;
   const int number = nextRequestID();
@@ -233,7 +244,11 @@ bool SNMPProtocol::parseResponse(Data* answer, const std::string& base, std::str
   if (!codec->decodeGetResponse(answer, decoded) || decoded.errorStatus != 0) return false;
   const SNMPVarBind* first = firstObject(decoded);
   if (!first || !underBase(first->oid, base)) return false;
-  oid = first->oid;
-  row = Data(makeSNMPWalkRow(first->oid, first->value));
+  try {
+    row = Data(makeSNMPWalkRow(first->oid, first->value));
+    oid = first->oid;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   return true;
 }

@@ -43,6 +43,8 @@ class SNMPProtocol : public Protocol {
   enum class Step { ROW, END, BROKEN };
 
   static int nextRequestID();
+  bool walkTable(Data* command);
+  bool getList(Data* command);
   Step walkStep(const std::string& base, std::string& asked, std::string& row);
   bool readAnswer(int requestNumber, SNMPGetResponse& answer);
   Step judgeAnswer(const SNMPGetResponse& answer, const std::string& base, std::string& asked,

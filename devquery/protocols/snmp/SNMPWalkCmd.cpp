@@ -17,7 +17,12 @@ SNMPWalkCmd::~SNMPWalkCmd() = default;
 Data* SNMPWalkCmd::getCommand(int id) {
   auto it = baseOIDs.find(id);
   if (it == baseOIDs.end()) return command.get();
-  command.reset(new Data(it->second));
+  try {
+    command.reset(new Data(it->second));
+  } catch (const std::bad_alloc&) {
+    command.reset();
+    return nullptr;
+  }
   command->setCommandDataType(SNMP_WALK);
   return command.get();
 }
