@@ -52,28 +52,13 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     ASSERT_TRUE(cupsd_.addFileQueue("m7", fixture("M7.ppd"), why)) << why;
   }
 
-  // The scheduler's log lines about jobs, for failure messages.
-  std::string jobLog() const {
-    std::string log = cupsd_.errorLog(), out;
-    size_t start = 0;
-    while (start < log.size()) {
-      size_t end = log.find('\n', start);
-      end = end == std::string::npos ? log.size() : end + 1;
-      if (log.find("[Job ", start) < end) {
-        out.append(log, start, end - start);
-      }
-      start = end;
-    }
-    return out;
-  }
-
   // Prints the job and answers what reached the device.
   std::string print(const std::string& file, const std::string& options = "") {
     int job = cupsd_.submit("m7", file, options);
     EXPECT_GT(job, 0);
     if (job <= 0) return std::string();
-    EXPECT_TRUE(cupsd_.idle("m7", 60)) << jobLog();
-    std::string log = jobLog();
+    EXPECT_TRUE(cupsd_.idle("m7", 60)) << cupsd_.jobLog();
+    std::string log = cupsd_.jobLog();
     std::string tag = "[Job " + std::to_string(job) + "] ";
     EXPECT_NE(log.find(tag + "Job completed."), std::string::npos) << log;
     EXPECT_NE(log.find("/bin/filter/psjobfilter) exited with no errors."), std::string::npos)

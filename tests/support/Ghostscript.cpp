@@ -66,4 +66,27 @@ std::string gsText(const std::string& postscript) {
   return r.exitCode == 0 ? r.out : std::string();
 }
 
+std::vector<GsPage> gsPages(const std::string& postscript) {
+  GsRun r = ghostscript(postscript, {"-sDEVICE=bbox"});
+  if (r.exitCode != 0) return {};
+  std::vector<GsPage> pages;
+  std::istringstream lines(r.err + r.out);
+  std::string line;
+  const std::string tag = "%%HiResBoundingBox:";
+  while (std::getline(lines, line)) {
+    if (line.rfind(tag, 0) != 0) continue;
+    GsPage page;
+    std::istringstream(line.substr(tag.size())) >> page.x0 >> page.y0 >> page.x1 >> page.y1;
+    pages.push_back(page);
+  }
+  for (size_t i = 0; i < pages.size(); ++i) {
+    std::string n = std::to_string(i + 1);
+    GsRun t = ghostscript(
+        postscript, {"-dFirstPage=" + n, "-dLastPage=" + n, "-sDEVICE=txtwrite", "-sOutputFile=-"});
+    if (t.exitCode != 0) return {};
+    pages[i].text = t.out;
+  }
+  return pages;
+}
+
 }  // namespace testsupport

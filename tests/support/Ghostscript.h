@@ -31,4 +31,14 @@ int gsPageCount(const std::string& postscript);
 // by form feeds as txtwrite writes them; empty when gs fails.
 std::string gsText(const std::string& postscript);
 
+// One printed page as gs renders it: the bounding box of its ink (bbox
+// device, in points) and its text (txtwrite), so a test can tell where on
+// the sheet the text and the marks landed.
+struct GsPage {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string text;
+};
+// Every page in order; empty when gs fails.
+std::vector<GsPage> gsPages(const std::string& postscript);
+
 }  // namespace testsupport

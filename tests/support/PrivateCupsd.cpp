@@ -20,7 +20,9 @@ namespace {
 
 const char kSystemServerBin[] = "/usr/lib/cups";
 
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void pause(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 // cupsd runs only programs owned by root and writable by nobody else. The
 // target may be a link to a system program: remove it, never write through.
@@ -75,7 +77,9 @@ PrivateCupsd::PrivateCupsd(const TempDir& dir, int port) : root_(dir.path()), po
   }
 }
 
-PrivateCupsd::~PrivateCupsd() { stop(); }
+PrivateCupsd::~PrivateCupsd() {
+  stop();
+}
 
 void PrivateCupsd::addFilter(const std::string& name, const std::string& program) {
   install(program, root_ + "/bin/filter/" + name);
@@ -98,9 +102,9 @@ void PrivateCupsd::setEnv(const std::string& name, const std::string& value) {
 void PrivateCupsd::writeConfiguration() const {
   const std::string& d = root_;
   std::string files = "ServerRoot " + d + "\nStateDir " + d + "/state\nCacheDir " + d +
-                      "/cache\nRequestRoot " + d + "/spool\nTempDir " + d +
-                      "/tmp\nAccessLog " + d + "/log/access_log\nErrorLog " + d +
-                      "/log/error_log\nPageLog " + d + "/log/page_log\nServerBin " + d +
+                      "/cache\nRequestRoot " + d + "/spool\nTempDir " + d + "/tmp\nAccessLog " + d +
+                      "/log/access_log\nErrorLog " + d + "/log/error_log\nPageLog " + d +
+                      "/log/page_log\nServerBin " + d +
                       "/bin\nDataDir /usr/share/cups\nUser lp\nGroup lp\nSystemGroup root\n"
                       "FileDevice Yes\n";
   for (const auto& kv : env_) files += "SetEnv " + kv.first + " " + kv.second + "\n";
@@ -176,16 +180,22 @@ bool PrivateCupsd::printAndWait(const std::string& queue, const std::string& fil
 
 int PrivateCupsd::submit(const std::string& queue, const std::string& file,
                          const std::string& options) const {
+  if (options.empty()) return submit(queue, file, std::vector<std::string>{});
+  return submit(queue, file, std::vector<std::string>{"-o", options});
+}
+
+int PrivateCupsd::submit(const std::string& queue, const std::string& file,
+                         const std::vector<std::string>& lpArgs, std::string* why) const {
   std::vector<std::string> argv = {"lp", "-d", queue};
-  if (!options.empty()) {
-    argv.push_back("-o");
-    argv.push_back(options);
-  }
+  argv.insert(argv.end(), lpArgs.begin(), lpArgs.end());
   argv.push_back(file);
   ProcessResult r = run(argv);
   std::string marker = "request id is " + queue + "-";
   size_t at = r.out.find(marker);
-  if (r.exitCode != 0 || at == std::string::npos) return -1;
+  if (r.exitCode != 0 || at == std::string::npos) {
+    if (why) *why = "lp: " + r.out + r.err;
+    return -1;
+  }
   return std::atoi(r.out.c_str() + at + marker.size());
 }
 
@@ -213,8 +223,24 @@ std::string PrivateCupsd::output(const std::string& queue) const {
   return readIfThere(path("out/" + queue + ".prn"));
 }
 
-std::string PrivateCupsd::errorLog() const { return readIfThere(root_ + "/log/error_log"); }
+std::string PrivateCupsd::errorLog() const {
+  return readIfThere(root_ + "/log/error_log");
+}
 
-std::string PrivateCupsd::server() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string PrivateCupsd::jobLog() const {
+  std::string log = errorLog(), out;
+  size_t start = 0;
+  while (start < log.size()) {
+    size_t end = log.find('\n', start);
+    end = end == std::string::npos ? log.size() : end + 1;
+    if (log.find("[Job ", start) < end) out.append(log, start, end - start);
+    start = end;
+  }
+  return out;
+}
+
+std::string PrivateCupsd::server() const {
+  return "127.0.0.1:" + std::to_string(port_);
+}
 
 }  // namespace testsupport

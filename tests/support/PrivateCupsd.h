@@ -50,6 +50,10 @@ class PrivateCupsd {
   bool printAndWait(const std::string& queue, const std::string& file, std::string& error) const;
   // Submits a file with "-o" options; the job id, or -1.
   int submit(const std::string& queue, const std::string& file, const std::string& options) const;
+  // Submits a file with lp's arguments in front of it ("-t", TITLE, "-o",
+  // OPTION, ...); the job id, or -1 (lp's output in *why).
+  int submit(const std::string& queue, const std::string& file,
+             const std::vector<std::string>& lpArgs, std::string* why = nullptr) const;
   // Waits until the queue has no job left; false after the time-out or when
   // a failed job stopped the queue (the job would wait for ever).
   bool idle(const std::string& queue, double timeoutSeconds = 30.0) const;
@@ -62,6 +66,8 @@ class PrivateCupsd {
   std::string output(const std::string& queue) const;
   // The scheduler's error log (LogLevel debug: each filter's standard error).
   std::string errorLog() const;
+  // Its lines about jobs ("[Job N] ...").
+  std::string jobLog() const;
   // "127.0.0.1:PORT", for CUPS_SERVER.
   std::string server() const;
   const std::string& root() const { return root_; }
