@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <regex>
-#include <sstream>
 #include <vector>
 
 #include "LogSettings.h"
 #include "Logger.h"
 #include "TraceTestSupport.h"
+#include "support/Text.h"
 
 using namespace testsupport;
 using tracetest::FdCapture;
@@ -19,13 +19,7 @@ namespace {
 
 const std::string kStamp = R"(\[[0-2][0-9]:[0-5][0-9]:[0-6][0-9]:[0-9]{3}\])";
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(line);
-  return out;
-}
+using testsupport::lines;
 
 // The line without its time stamp, after checking the stamp's form.
 std::string body(const std::string& line) {

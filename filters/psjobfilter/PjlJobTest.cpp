@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "psjobfilter/FilterTestSupport.h"
+#include "support/Text.h"
 
 namespace {
 
@@ -152,15 +153,7 @@ TEST(PjlJob, OptionValuesCannotAddPjlCommands) {
       "x\n@PJL SET HOLD = OFF",   "x\r@PJL EOJ",  "x\"\n@PJL ENTER LANGUAGE = PCL",
       kUel + "@PJL EOJ\n" + kUel, "\"\"\r\n\x1b",
   };
-  auto hex = [](const std::string& s) {
-    static const char d[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-      out += d[c >> 4];
-      out += d[c & 15];
-    }
-    return out;
-  };
+  auto hex = testsupport::hexText;
   for (const std::string& v : hostile) {
     Pairs options = {
         {"JobNameType", "Custom"},

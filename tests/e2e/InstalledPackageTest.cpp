@@ -18,10 +18,10 @@
 #include "support/Ghostscript.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 namespace {
 
-using e2e::hex;
 using e2e::pjlHeader;
 
 const std::string kUel = "\x1b%-12345X";
@@ -30,13 +30,7 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(line);
-  return out;
-}
+using testsupport::lines;
 
 // ---------------------------------------------------------------------------
 // The installed layout (no scheduler, no root).
@@ -174,8 +168,9 @@ std::vector<ColourCase> colourCases() {
   return {
       {"JobTicket",
        {"-o", "com.apple.print.JobInfo.PMJobName=Quarterly", "-o", "OutputMethod=Secure", "-o",
-        "SecureName=" + hex("pat"), "-o", "SecureKey=" + hex("2468"), "-o", "SendEMail=True", "-o",
-        "EmailAddress=" + hex("ops@example.com"), "-o", "VDCollate=True", "-o",
+        "SecureName=" + testsupport::hexText("pat"), "-o",
+        "SecureKey=" + testsupport::hexText("2468"), "-o", "SendEMail=True", "-o",
+        "EmailAddress=" + testsupport::hexText("ops@example.com"), "-o", "VDCollate=True", "-o",
         "com.apple.print.PrintSettings.PMCopies..n.=2"},
        {"@PJL SET JOBNAME = \"Quarterly\"", "@PJL SET HOLD = ON", "@PJL SET HOLDTYPE = PRIVATE",
         "@PJL SET JOBOWNER = \"pat\"", "@PJL SET HOLDKEY = \"2468\"", "@PJL SET MAILNOTICE = ON",
@@ -280,9 +275,10 @@ std::vector<MonoCase> monoCases() {
       {"AccountingAndSecurePrint",
        {"-o", "com.apple.print.JobInfo.PMJobName=Payroll", "-o",
         "com.apple.print.JobInfo.PMJobOwner=pat", "-o", "VDTolvern=True", "-o",
-        "xq.veldora.printers.T9.userName=" + hex("Pat Jones"), "-o",
-        "xq.veldora.printers.T9.sectionName=" + hex("Finance"), "-o", "VDPrintMode=Secure", "-o",
-        "xq.veldora.printers.T9.secureKey=" + hex("2468")},
+        "xq.veldora.printers.T9.userName=" + testsupport::hexText("Pat Jones"), "-o",
+        "xq.veldora.printers.T9.sectionName=" + testsupport::hexText("Finance"), "-o",
+        "VDPrintMode=Secure", "-o",
+        "xq.veldora.printers.T9.secureKey=" + testsupport::hexText("2468")},
        withImageDefaults(
            {"@PJL SET STRINGCODESET = UTF8", "@PJL JOB NAME = \"Payroll\"",
             "@PJL SET USERNAME = \"pat\"", "@PJL SET QJOBCREDUSERNAME = \"Pat Jones\"",

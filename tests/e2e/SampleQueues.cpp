@@ -25,16 +25,6 @@ std::string sampleJob() {
   return E2E_SAMPLE_JOB;
 }
 
-std::string hex(const std::string& text) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    out += digits[c >> 4];
-    out += digits[c & 0x0F];
-  }
-  return out;
-}
-
 std::vector<std::string> pjlHeader(const std::string& data) {
   const std::string uel = "\x1b%-12345X";
   std::vector<std::string> out;

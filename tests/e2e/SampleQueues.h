@@ -21,10 +21,6 @@ namespace e2e {
 // top and a block of ink in the middle.
 std::string sampleJob();
 
-// Upper-case hexadecimal of the text's bytes, the form in which the
-// print-dialog panes store names and keys.
-std::string hex(const std::string& text);
-
 // The PJL lines of printer data in front of the PostScript: from the first
 // line (after its UEL) up to "@PJL ENTER LANGUAGE = POSTSCRIPT", which is
 // left out. Empty when the data is not a PJL job.

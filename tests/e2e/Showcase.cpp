@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,9 @@
 #include "support/Files.h"
 #include "support/Ghostscript.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 namespace {
-
-using e2e::hex;
 
 struct SampleJob {
   const char* queue;
@@ -32,15 +30,17 @@ const std::vector<SampleJob> kJobs = {
     {"m7",
      "colour, 2-up, secure print with e-mail notice and printer-collated copies",
      {"-o", "number-up=2", "-o", "com.apple.print.JobInfo.PMJobName=Quarterly", "-o",
-      "OutputMethod=Secure", "-o", "SecureName=" + hex("pat"), "-o", "SecureKey=" + hex("2468"),
-      "-o", "SendEMail=True", "-o", "EmailAddress=" + hex("ops@example.com"), "-o",
-      "VDCollate=True", "-o", "com.apple.print.PrintSettings.PMCopies..n.=2"}},
+      "OutputMethod=Secure", "-o", "SecureName=" + testsupport::hexText("pat"), "-o",
+      "SecureKey=" + testsupport::hexText("2468"), "-o", "SendEMail=True", "-o",
+      "EmailAddress=" + testsupport::hexText("ops@example.com"), "-o", "VDCollate=True", "-o",
+      "com.apple.print.PrintSettings.PMCopies..n.=2"}},
     {"t9",
      "mono, job accounting and secure print",
      {"-o", "com.apple.print.JobInfo.PMJobName=Payroll", "-o", "VDTolvern=True", "-o",
-      "xq.veldora.printers.T9.userName=" + hex("Pat Jones"), "-o",
-      "xq.veldora.printers.T9.sectionName=" + hex("Finance"), "-o", "VDPrintMode=Secure", "-o",
-      "xq.veldora.printers.T9.secureKey=" + hex("2468")}},
+      "xq.veldora.printers.T9.userName=" + testsupport::hexText("Pat Jones"), "-o",
+      "xq.veldora.printers.T9.sectionName=" + testsupport::hexText("Finance"), "-o",
+      "VDPrintMode=Secure", "-o",
+      "xq.veldora.printers.T9.secureKey=" + testsupport::hexText("2468")}},
 };
 
 void copyOut(const std::string& from, const std::string& to) {
@@ -51,9 +51,7 @@ void copyOut(const std::string& from, const std::string& to) {
 
 std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
   std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
+  for (const std::string& line : testsupport::lines(text))
     if (line.find(part) != std::string::npos) out.push_back(line);
   return out;
 }

@@ -4,16 +4,12 @@ every installable option devcmdfilter reports, and devcmdfilter as the
 queue's command filter. Most defaults are False; a few are True, so a test
 sees the scheduler change defaults both ways."""
 import os
+import runpy
 
-OPTIONS = (
-    [("OptTray%d" % n, "Tray %d" % n) for n in range(2, 6)]
-    + [("OptManualEnvelope", "Manual Envelope Slot"), ("OptEnvFeeder", "Envelope Feeder"),
-       ("OptMultipurposeFeeder", "Multipurpose Feeder")]
-    + [("OptBin%d" % n, "Output Bin %d" % n) for n in range(1, 16)]
-    + [("OptStapler", "Stapler"), ("OptFold", "Folder"), ("OptHolePunch", "Hole Punch"),
-       ("OptOffset", "Offset Stacker"), ("OptDuplex", "Duplex Unit"),
-       ("OptFlash", "Flash Memory")]
-)
+# The keywords devcmdfilter reports, as the installed sample PPD has them.
+HERE = os.path.dirname(os.path.abspath(__file__))
+OPTIONS = runpy.run_path(os.path.join(HERE, "..", "..", "..", "data", "ppd",
+                                      "make-ppds.py"))["INSTALLABLE"]
 TRUE_DEFAULTS = {"OptManualEnvelope", "OptBin5"}
 
 HEADER = """*PPD-Adobe: "4.3"
@@ -81,7 +77,7 @@ def option(keyword, text):
 
 def main():
     text = HEADER + "".join(option(k, t) for k, t in OPTIONS) + FOOTER
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "t9-installable.ppd")
+    path = os.path.join(HERE, "t9-installable.ppd")
     with open(path, "w", encoding="ascii", newline="\n") as f:
         f.write(text)
 
