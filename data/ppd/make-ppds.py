@@ -159,6 +159,8 @@ def m7():
         + FONTS)
 
 
+# The installable options devcmdfilter reports (the device-query tests'
+# fixture takes them from here too).
 INSTALLABLE = (
     [("OptTray%d" % n, "Tray %d" % n) for n in range(2, 6)]
     + [("OptManualEnvelope", "Manual Envelope Slot"), ("OptEnvFeeder", "Envelope Feeder"),
