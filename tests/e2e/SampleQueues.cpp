@@ -67,7 +67,7 @@ bool SampleQueues::installFilters(std::string* why) {
   }
   // A filter built with the address sanitizer would report libcups's own
   // leak (its PPD cache in cupsMarkOptions) and fail the job.
-#if defined(__SANITIZE_ADDRESS__)
+#if E2E_SANITIZED
   cupsd_.addFile("lsan.supp", testsupport::readFile(E2E_LSAN_SUPPRESSIONS), 0644);
   cupsd_.setEnv("LSAN_OPTIONS", "suppressions=" + cupsd_.path("lsan.supp"));
 #endif

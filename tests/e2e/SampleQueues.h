@@ -63,7 +63,6 @@ class SampleQueues {
 
   testsupport::PrivateCupsd& cupsd() { return cupsd_; }
   const testsupport::PrivateCupsd& cupsd() const { return cupsd_; }
-  const testsupport::InstalledTree& tree() const { return tree_; }
 
  private:
   bool installFilters(std::string* why);

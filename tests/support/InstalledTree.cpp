@@ -1,6 +1,7 @@
 // The staged installation and its view at the install paths.
 #include "support/InstalledTree.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -46,6 +47,12 @@ bool fail(std::string* why, const std::string& text) {
 
 InstalledTree::InstalledTree(std::string destDir) : destDir_(normal(destDir)) {}
 
+InstalledTree::~InstalledTree() {
+  if (outerNamespace_ < 0) return;
+  (void)!setns(outerNamespace_, CLONE_NEWNS);
+  close(outerNamespace_);
+}
+
 bool InstalledTree::install(const std::string& cmake, const std::string& buildDir,
                             std::string* why) const {
   ProcessSpec spec;
@@ -57,8 +64,7 @@ bool InstalledTree::install(const std::string& cmake, const std::string& buildDi
   return fail(why, "cmake --install " + buildDir + " failed:\n" + r.out + r.err);
 }
 
-bool InstalledTree::showAtInstallPaths(const std::vector<std::string>& folders,
-                                       std::string* why) const {
+bool InstalledTree::showAtInstallPaths(const std::vector<std::string>& folders, std::string* why) {
   if (geteuid() != 0) return fail(why, "needs root for a private mount namespace");
   // Each folder is laid over the nearest folder the system has; an overlay
   // inside another one would hide the outer one's view, so only the
@@ -77,6 +83,7 @@ bool InstalledTree::showAtInstallPaths(const std::vector<std::string>& folders,
   for (const std::string& b : bases)
     if (outer.empty() || !inside(b, outer.back())) outer.push_back(b);
 
+  if (outerNamespace_ < 0) outerNamespace_ = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
   if (unshare(CLONE_NEWNS) != 0)
     return fail(why, std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno));
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
@@ -95,7 +102,7 @@ bool InstalledTree::showAtInstallPaths(const std::vector<std::string>& folders,
 
 bool InstalledTree::hide(const std::string& path, std::string* why) const {
   struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return true;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
   if (mount("/dev/null", path.c_str(), nullptr, MS_BIND, nullptr) == 0) return true;
   return fail(why, "covering " + path + ": " + std::strerror(errno));
 }

@@ -14,6 +14,10 @@ class InstalledTree {
  public:
   // destDir: the staging folder (DESTDIR); it need not exist yet.
   explicit InstalledTree(std::string destDir);
+  // Takes the process back into the mount namespace it came from.
+  ~InstalledTree();
+  InstalledTree(const InstalledTree&) = delete;
+  InstalledTree& operator=(const InstalledTree&) = delete;
 
   // Runs `cmake --install buildDir` with DESTDIR; false with cmake's
   // output otherwise.
@@ -22,10 +26,11 @@ class InstalledTree {
   // Moves this process into a private mount namespace in which each of the
   // absolute install folders shows what was staged for it (on top of what
   // the system has there). Needs root.
-  bool showAtInstallPaths(const std::vector<std::string>& folders, std::string* why) const;
+  bool showAtInstallPaths(const std::vector<std::string>& folders, std::string* why);
   // Inside that namespace: a file the installed programs look for (a
   // marker such as the diagnostics switch) is covered by /dev/null, so
-  // they do not take it for theirs. Nothing to do when it is not there.
+  // they do not take it for theirs. Nothing to do when it is not there or
+  // not a regular file (the programs ignore those).
   bool hide(const std::string& path, std::string* why) const;
 
   // Where an installed file lies in the staging folder.
@@ -34,6 +39,7 @@ class InstalledTree {
 
  private:
   std::string destDir_;
+  int outerNamespace_ = -1;
 };
 
 }  // namespace testsupport
