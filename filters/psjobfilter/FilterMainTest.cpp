@@ -147,7 +147,7 @@ TEST(FilterMain, SpooledJobLeavesNoSpoolFiles) {
   JobRun r = job.runProcess(input, JobSetup().opts("FrontCoverPage=True "
                                                    "FrontCoverOption=BlankPrinter"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, input);
+  EXPECT_EQ(r.out, psjobtest::withPclOrientation(input));
   EXPECT_TRUE(job.tempFiles().empty());
   std::string why;
   EXPECT_TRUE(psjobtest::renders(r.out, &why)) << why;

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterMain.h"
 #include "support/Files.h"
 #include "support/Ghostscript.h"
@@ -136,6 +139,80 @@ std::string withoutPageSetupLines(const std::string& job) {
     start = end;
   }
   return out;
+}
+
+std::string pclOrientationLine(int flag) {
+  return "/VDOptions /ProcSet resourcestatus {pop pop <</PclOrientation " + std::to_string(flag) +
+         ">> /VDOptions /ProcSet findresource /setVDoptions get exec} if\n";
+}
+
+std::string withPclOrientation(const std::string& job, int flag) {
+  size_t setup = job.find("%%BeginSetup");
+  if (setup == std::string::npos) return job;
+  size_t end = job.find('\n', setup);
+  end = end == std::string::npos ? job.size() : end + 1;
+  return job.substr(0, end) + pclOrientationLine(flag) + job.substr(end);
+}
+
+Options::Options(std::initializer_list<std::pair<std::string, std::string>> pairs) {
+  for (const auto& p : pairs) n_ = cupsAddOption(p.first.c_str(), p.second.c_str(), n_, &opts_);
+}
+
+void Options::add(const std::string& name, const std::string& value) {
+  n_ = cupsAddOption(name.c_str(), value.c_str(), n_, &opts_);
+}
+
+Options::~Options() {
+  cupsFreeOptions(n_, opts_);
+}
+
+std::string optionsArgument(const std::vector<std::pair<std::string, std::string>>& pairs) {
+  std::string text;
+  for (const auto& p : pairs) {
+    if (!text.empty()) text += ' ';
+    text += p.first + "='";
+    for (char c : p.second) {
+      if (c == '\'' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '\'';
+  }
+  return text;
+}
+
+CapturedOutput::CapturedOutput()
+    : writer_(
+          new PsWriter(open(dir_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), true)) {
+  gpStdout = writer_.get();
+}
+
+CapturedOutput::~CapturedOutput() {
+  if (gpStdout == writer_.get()) gpStdout = nullptr;
+}
+
+std::string CapturedOutput::take() {
+  writer_->flush();
+  std::string all = testsupport::readFile(dir_.file("out"));
+  std::string fresh = all.substr(std::min(read_, all.size()));
+  read_ = all.size();
+  return fresh;
+}
+
+std::vector<std::string> pjlHeaderLines(const std::string& printerData) {
+  std::vector<std::string> lines;
+  const std::string start = "\x1b%-12345X@PJL JOB\n";
+  size_t at = printerData.find(start);
+  if (at == std::string::npos) return lines;
+  at += start.size();
+  while (at < printerData.size()) {
+    size_t end = printerData.find('\n', at);
+    if (end == std::string::npos) end = printerData.size();
+    std::string line = printerData.substr(at, end - at);
+    if (line.rfind("@PJL ENTER LANGUAGE", 0) == 0) break;
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace psjobtest

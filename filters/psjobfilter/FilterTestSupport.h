@@ -2,9 +2,14 @@
 // child process through the test driver, with the installation's paths, the
 // PPD and $TMPDIR inside the test's own folder.
 #pragma once
+#include <cups/cups.h>
+
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/PsWriter.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -74,5 +79,52 @@ bool renders(const std::string& printerData, std::string* why);
 
 // The job with every line that holds "%%BeginPageSetup" taken out.
 std::string withoutPageSetupLines(const std::string& job);
+
+// The PCL orientation request the filter writes after the first
+// "%%BeginSetup" line, and the job with it in place.
+std::string pclOrientationLine(int flag);
+std::string withPclOrientation(const std::string& job, int flag = 0);
+
+// Job options with their values exactly as given (any bytes but NUL), as
+// the writers and accessors see them after cupsParseOptions.
+class Options {
+ public:
+  Options(std::initializer_list<std::pair<std::string, std::string>> pairs);
+  ~Options();
+  Options(const Options&) = delete;
+  Options& operator=(const Options&) = delete;
+  void add(const std::string& name, const std::string& value);
+  int n() const { return n_; }
+  cups_option_t* opts() const { return opts_; }
+
+ private:
+  int n_ = 0;
+  cups_option_t* opts_ = nullptr;
+};
+
+// The CUPS options argument that cupsParseOptions reads back as exactly
+// these values (each quoted, quotes and backslashes escaped).
+std::string optionsArgument(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+// What the writers send to the job's output (gpStdout) while it lives.
+class CapturedOutput {
+ public:
+  CapturedOutput();
+  ~CapturedOutput();
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+  PsWriter* stream() { return writer_.get(); }
+  // Everything written so far; clears it.
+  std::string take();
+
+ private:
+  testsupport::TempDir dir_;
+  std::unique_ptr<PsWriter> writer_;
+  size_t read_ = 0;
+};
+
+// The lines of PJL printer data between the first UEL "@PJL JOB" line and
+// its "@PJL ENTER LANGUAGE" line.
+std::vector<std::string> pjlHeaderLines(const std::string& printerData);
 
 }  // namespace psjobtest

@@ -17,6 +17,7 @@ using psjobtest::JobSetup;
 using psjobtest::readFixture;
 using psjobtest::renders;
 using psjobtest::withoutPageSetupLines;
+using psjobtest::withPclOrientation;
 
 const std::string kUel = "\x1b%-12345X";
 const std::string kWrapperHead = kUel + "@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n";
@@ -42,7 +43,7 @@ std::string withoutFinalCtrlD(const std::string& job) {
 TEST(LinePass, PstopsJobLosesOnlyItsHeldPageSetupAndFinalCtrlD) {
   std::string input = readFixture("pstops/three-pages-1up.ps");
   std::string out = run(input);
-  EXPECT_EQ(out, withoutFinalCtrlD(withoutPageSetupLines(input)));
+  EXPECT_EQ(out, withPclOrientation(withoutFinalCtrlD(withoutPageSetupLines(input))));
   // The feature blocks pass whole without customisation tables.
   EXPECT_NE(out.find("%%BeginFeature: *Duplex DuplexNoTumble\n<</Duplex true /Tumble false>>"
                      "setpagedevice\n%%EndFeature\n"),
@@ -52,7 +53,8 @@ TEST(LinePass, PstopsJobLosesOnlyItsHeldPageSetupAndFinalCtrlD) {
 
 TEST(LinePass, NupJobKeepsItsPageSetup) {
   std::string input = readFixture("pstops/three-pages-2up.ps");
-  EXPECT_EQ(run(input, JobSetup().opts(kTwoUp)), withoutFinalCtrlD(input));
+  // Two-up turns the orientation request round.
+  EXPECT_EQ(run(input, JobSetup().opts(kTwoUp)), withPclOrientation(withoutFinalCtrlD(input), 1));
 }
 
 TEST(LinePass, Ps2writeJobLosesOnlyItsHeldPageSetupComments) {
@@ -64,7 +66,7 @@ TEST(LinePass, Ps2writeJobLosesOnlyItsHeldPageSetupComments) {
 
 TEST(LinePass, CgpdftopsPageSetupMovesInFrontOfItsCgMdBegin) {
   std::string input = readFixture("creators/cgpdftops.ps");
-  EXPECT_EQ(run(input), input);
+  EXPECT_EQ(run(input), withPclOrientation(input));
   EXPECT_EQ(gFilterType, 1);
 }
 
@@ -80,7 +82,7 @@ TEST(LinePass, HeldPageSetupReplacesTheWholeCgMdBeginLine) {
 TEST(LinePass, BelowTenFiveKeepsPageSetupAndCountsIt) {
   std::string input = readFixture("pstops/three-pages-1up.ps");
   // Below 10.5.0 the final Ctrl-D stays too.
-  EXPECT_EQ(run(input, JobSetup().version("10.4.11")), input);
+  EXPECT_EQ(run(input, JobSetup().version("10.4.11")), withPclOrientation(input));
   EXPECT_EQ(gPageCount, 3);
 }
 
@@ -97,7 +99,8 @@ TEST(LinePass, RecognisesEveryPlatformFilter) {
     std::string input = readFixture(c.file);
     std::string out = run(input);
     EXPECT_EQ(gFilterType, c.type) << c.file;
-    EXPECT_EQ(out, c.type == 1 ? input : withoutPageSetupLines(input)) << c.file;
+    EXPECT_EQ(out, withPclOrientation(c.type == 1 ? input : withoutPageSetupLines(input)))
+        << c.file;
   }
 }
 
@@ -109,13 +112,14 @@ TEST(LinePass, OnlyTheFirstRecognisedCreatorCounts) {
 TEST(LinePass, CustomisationFileWrapsTheJobInPjl) {
   std::string input = readFixture("creators/pstops.ps");
   std::string out = run(input, JobSetup().tables());
-  EXPECT_EQ(out, kWrapperHead + withoutPageSetupLines(input) + kUel + "@PJL EOJ\n" + kUel + "\n");
+  EXPECT_EQ(out, kWrapperHead + withPclOrientation(withoutPageSetupLines(input)) + kUel +
+                     "@PJL EOJ\n" + kUel + "\n");
 }
 
 TEST(LinePass, BelowTenFiveEndsTheJobWithEchoEoj) {
   std::string input = readFixture("creators/pstops.ps");
   std::string out = run(input, JobSetup().version("10.4.11").tables());
-  EXPECT_EQ(out, kWrapperHead + input + kUel + "@PJL EOJ\n@PJL ECHO EOJ\n");
+  EXPECT_EQ(out, kWrapperHead + withPclOrientation(input) + kUel + "@PJL EOJ\n@PJL ECHO EOJ\n");
 }
 
 TEST(LinePass, JobWithItsOwnPjlGetsABareJobLineAndNoEoj) {
@@ -148,7 +152,7 @@ TEST(LinePass, CustomisationFileWithoutComponentsAddsNoPjl) {
                          "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                          "<key>Reserve</key><dict/></dict></plist>\n");
   std::string input = readFixture("creators/texttops.ps");
-  EXPECT_EQ(job.run(input, JobSetup()).out, withoutPageSetupLines(input));
+  EXPECT_EQ(job.run(input, JobSetup()).out, withPclOrientation(withoutPageSetupLines(input)));
 }
 
 std::string pjlJob(const char* name) {
@@ -192,7 +196,7 @@ TEST(LinePass, SpooledJobReachesTheOutputWhole) {
   std::string input = readFixture("pstops/three-pages-1up.ps");
   psjobtest::JobRun r = job.run(input, JobSetup().opts("VDDuplex=BookletL"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, withoutFinalCtrlD(withoutPageSetupLines(input)));
+  EXPECT_EQ(r.out, withPclOrientation(withoutFinalCtrlD(withoutPageSetupLines(input))));
   EXPECT_TRUE(job.tempFiles().empty());
 }
 

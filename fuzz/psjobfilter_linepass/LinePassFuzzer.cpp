@@ -1,5 +1,5 @@
 // Arbitrary bytes as a psjobfilter job. The first byte chooses the setting
-// (system version below 10.5.0, customisation tables, one of a few option
+// (system version below 10.5.0, customisation tables, one of sixteen option
 // sets), the rest is the job; it runs through the filter's entry with the
 // PPD, the model folder and $TMPDIR in a folder of the fuzzer's own.
 #include <fcntl.h>
@@ -44,6 +44,16 @@ const char* const kOptions[] = {
     "VDDuplex=BookletR com.apple.print.PrintSettings.PMBorder..b.=true "
     "com.apple.print.PrintSettings.PMBorderType..n.=1",
     "Combination=1x2",
+    "VDDuplex=Double Binding=Short SendEMail=True EMailAddress=a@b JobNameType=Custom",
+    "OutputMethod=SecurePrint SecureMode=Pin SecurePIN=31320033 Rotate180=True",
+    "VDDuplex=BookletL Binding=Long com.apple.print.JobInfo.PMJobName=Re'sume' "
+    "xq.veldora.printers.loginName=616C",
+    "Chapter=True PageNumberCount=2 PageNumber_1=1 PageNumber_2=3 orientation-requested=4",
+    "VDAuthentication=True VDAuthPassword=6162 JimonTextSet=True JimonText=41 "
+    "FrontCoverPage=True FrontCoverOption=PrintedSingle",
+    "VDCollate=True com.apple.print.PrintSettings.PMCopies..n.=2 Binding=Long",
+    "SendEMail=False EMailAddress#01=a EMailAddress#02=b",
+    "VDDuplex=Single",
 };
 
 void writeText(const std::string& path, const std::string& text) {
@@ -70,9 +80,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   mkdir((gDir + "/model/M7").c_str(), 0700);
   mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
   writeText(gDir + "/M7.ppd", kPpd);
-  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist",
-            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>PDL_Compornents</key>"
-            "<dict><key>GENERAL</key><dict/></dict></dict></plist>\n");
+  // The model's tables of the filter's own tests: PJL and PostScript items
+  // of every kind.
+  FILE* plist = fopen(PSJOBFILTER_CUSTOMIZE_PLIST, "rb");
+  if (!plist) abort();
+  std::string customize;
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, plist)) > 0;) customize.append(chunk, n);
+  fclose(plist);
+  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist", customize);
   writeText(gDir + "/old.plist",
             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
             "<string>10.4.11</string></dict></plist>\n");
@@ -93,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string job = "/proc/self/fd/" + std::to_string(fd);
   std::vector<std::string> args = {
-      "psjobfilter", "1", "fuzz", "job", "1", kOptions[(setting >> 2) & 7], job};
+      "psjobfilter", "1", "fuzz", "job", "1", kOptions[(setting >> 2) & 15], job};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);

@@ -38,6 +38,14 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
                        " --model-dir-format " + cupsd_.path("model/%@") + " -- \"$0\" \"$@\"\n");
   }
 
+  void installCustomisationFile() {
+    mkdir(cupsd_.path("model").c_str(), 0755);
+    mkdir(cupsd_.path("model/M7").c_str(), 0755);
+    mkdir(cupsd_.path("model/M7/Plist").c_str(), 0755);
+    cupsd_.addFile("model/M7/Plist/FilterCustomize.plist",
+                   testsupport::readFile(fixture("model/M7/Plist/FilterCustomize.plist")), 0644);
+  }
+
   void startWithQueue() {
     std::string why;
     ASSERT_TRUE(cupsd_.start(why)) << why;
@@ -82,6 +90,12 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     // pstops feature code stays, and the final Ctrl-D is dropped.
     EXPECT_EQ(ps.find("%%BeginPageSetup"), std::string::npos);
     EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4\n"), std::string::npos);
+    // The PCL orientation request, guarded so that a printer without the
+    // procedure set skips it.
+    EXPECT_NE(ps.find("%%BeginSetup\n/VDOptions /ProcSet resourcestatus {pop pop "
+                      "<</PclOrientation 0>> /VDOptions /ProcSet findresource /setVDoptions get "
+                      "exec} if\n"),
+              std::string::npos);
     EXPECT_EQ(ps.size() < 6 ? ps : ps.substr(ps.size() - 6), "%%EOF\n");
   }
 
@@ -97,11 +111,7 @@ TEST_F(PsjobfilterUnderCupsd, PrintsAPostScriptJobWithoutPjl) {
 }
 
 TEST_F(PsjobfilterUnderCupsd, WrapsTheJobInPjlWithTheModelsCustomisationFile) {
-  mkdir(cupsd_.path("model").c_str(), 0755);
-  mkdir(cupsd_.path("model/M7").c_str(), 0755);
-  mkdir(cupsd_.path("model/M7/Plist").c_str(), 0755);
-  cupsd_.addFile("model/M7/Plist/FilterCustomize.plist",
-                 testsupport::readFile(fixture("model/M7/Plist/FilterCustomize.plist")), 0644);
+  installCustomisationFile();
   ASSERT_NO_FATAL_FAILURE(startWithQueue());
   std::string out = print(fixture("src/three-pages.ps"));
   EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS-Adobe-3.0\n", 0),
@@ -109,6 +119,26 @@ TEST_F(PsjobfilterUnderCupsd, WrapsTheJobInPjlWithTheModelsCustomisationFile) {
   std::string end = kUel + "@PJL EOJ\n" + kUel + "\n";
   ASSERT_GT(out.size(), end.size());
   EXPECT_EQ(out.substr(out.size() - end.size()), end);
+  expectPrintable(out, 3);
+}
+
+TEST_F(PsjobfilterUnderCupsd, JobOptionsBecomeTheHeaderAndReplaceTheDuplexFeature) {
+  installCustomisationFile();
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
+  std::string out = print(fixture("src/three-pages.ps"),
+                          "Duplex=DuplexNoTumble VDDuplex=Double Binding=Short SendEMail=True "
+                          "EMailAddress=ops@example.com VDCollate=True "
+                          "com.apple.print.PrintSettings.PMCopies..n.=2");
+  EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n@PJL SET MAILNOTICE = ON\n"
+                             "@PJL SET MAILADDRESS = \"ops@example.com\"\n@PJL SET QTY = 2\n"
+                             "@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS-Adobe-3.0\n",
+                      0),
+            0u);
+  // pstops's block for the PPD's Duplex choice keeps its comments; the
+  // items' code stands in for its lines.
+  EXPECT_NE(out.find("%%BeginFeature: *Duplex DuplexNoTumble\n<</Duplex true>>setpagedevice\n"
+                     "<</Tumble true>>setpagedevice\n%%EndFeature\n"),
+            std::string::npos);
   expectPrintable(out, 3);
 }
 
