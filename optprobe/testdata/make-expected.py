@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the PPDs optprobe must print for the test PPD
-tests/e2e/ppd/t9-installable.ppd and the simulated printer's samples: the
-test PPD with the default line of every option the sample answers for set to
-what it reports, and the extra empty line at the end. The values come from
-the sample descriptions (tests/sim/samples), read by hand."""
+tests/e2e/ppd/t9-installable.ppd and the simulated printers: the test PPD
+with the default line of every option the printer answers for set to what it
+reports, and the extra empty line at the end. The values come from the
+sample descriptions (tests/sim/samples) and from the objects snmpd serves
+(tests/sim/snmpd/t9-printer.conf), read by hand."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,6 +35,19 @@ SAMPLES = {
     "t8-basic": dict(
         answered(["OptTray2", "OptMultipurposeFeeder"],
                  [TRAYS, FEEDERS, BINS, FINISHERS, ["OptFlash"]])),
+    # Inputs MP Tray, Tray 1 to 3 and Manual Envelope; outputs Bin 1, Bin 2
+    # and Optional Bin 3; a duplex media path; a finisher that staples,
+    # punches and offsets but does not fold; "%flash%" storage.
+    "snmpd-t9": dict(
+        answered(["OptTray2", "OptTray3", "OptManualEnvelope", "OptMultipurposeFeeder",
+                  "OptBin1", "OptBin2", "OptBin3", "OptStapler", "OptHolePunch", "OptOffset",
+                  "OptDuplex", "OptFlash"],
+                 [TRAYS, FEEDERS, BINS, FINISHERS, ["OptDuplex"], ["OptFlash"]])),
+    # The same without the private inventory rows: the finishers' lines stay.
+    "snmpd-t9-no-inventory": dict(
+        answered(["OptTray2", "OptTray3", "OptManualEnvelope", "OptMultipurposeFeeder",
+                  "OptBin1", "OptBin2", "OptBin3", "OptDuplex", "OptFlash"],
+                 [TRAYS, FEEDERS, BINS, ["OptDuplex"], ["OptFlash"]])),
 }
 
 
