@@ -1,6 +1,8 @@
 // Small text helpers of pjlwrapfilter.
 #include "pjlwrapfilter/PjlText.h"
 
+#include "common/PjlValue.h"
+
 namespace pjlwrap {
 
 namespace {
@@ -24,18 +26,6 @@ bool bOptionIs(const char* name, const char* text, int numOptions, cups_option_t
   return bEqualsNoCase(cupsGetOption(name, numOptions, options), text);
 }
 
-std::string sPjlSafe(const std::string& value) {
-  std::string safe;
-  safe.reserve(value.size());
-  for (char c : value) {
-    if (c == '\0') break;
-    if (c == '"') {
-      safe += '\'';
-    } else if (static_cast<unsigned char>(c) >= 0x20) {
-      safe += c;
-    }
-  }
-  return safe;
-}
+std::string sPjlSafe(const std::string& value) { return sCleanPjlValue(value.data(), value.size()); }
 
 }  // namespace pjlwrap
