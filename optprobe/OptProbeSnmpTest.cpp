@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "support/Files.h"
@@ -18,14 +17,6 @@
 namespace {
 
 const char kPrinter[] = "127.0.0.5";
-
-std::string withoutLinesHolding(const std::string& text, const std::string& part) {
-  std::istringstream in(text);
-  std::string kept;
-  for (std::string line; std::getline(in, line);)
-    if (line.find(part) == std::string::npos) kept += line + "\n";
-  return kept;
-}
 
 std::string expected(const std::string& name) {
   return testsupport::readFile(std::string(OPTPROBE_TESTDATA) + "/" + name + ".expected");
@@ -84,8 +75,8 @@ TEST_F(OptProbeSnmp, NetworkPrinterRewritesExactlyTheReportedDefaults) {
 }
 
 TEST_F(OptProbeSnmp, ATableTheAgentLacksKeepsItsLines) {
-  startAgent("varnok",
-             withoutLinesHolding(testsupport::readFile(T9_SNMPD_OBJECTS), ".1.3.6.1.4.1.32473."));
+  startAgent("varnok", testsupport::withoutLinesHolding(testsupport::readFile(T9_SNMPD_OBJECTS),
+                                                        ".1.3.6.1.4.1.32473."));
   testsupport::ProcessResult r = run(uri, T9_TEST_PPD);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, expected("snmpd-t9-no-inventory"));
