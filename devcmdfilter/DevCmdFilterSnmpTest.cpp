@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "DevCmdFilter.h"
@@ -28,14 +27,6 @@ const std::string kEndOfJob("\xA5\x00\x06\x40\x03\x04\x20\x20\x20", 9);
 
 std::string objects() {
   return testsupport::readFile(T9_SNMPD_OBJECTS);
-}
-
-std::string withoutLinesHolding(const std::string& text, const std::string& part) {
-  std::istringstream in(text);
-  std::string kept;
-  for (std::string line; std::getline(in, line);)
-    if (line.find(part) == std::string::npos) kept += line + "\n";
-  return kept;
 }
 
 class DevCmdFilterSnmp : public tracetest::TraceTest {
@@ -106,7 +97,7 @@ TEST_F(DevCmdFilterSnmp, TraceShowsTheWalksButNeverTheCommunity) {
 }
 
 TEST_F(DevCmdFilterSnmp, TableTheAgentLacksLeavesItsCategoryOut) {
-  startAgent("varnok", withoutLinesHolding(objects(), ".1.3.6.1.4.1.32473."));
+  startAgent("varnok", testsupport::withoutLinesHolding(objects(), ".1.3.6.1.4.1.32473."));
   testsupport::ProcessResult r = run("AutoConfigure\n");
   EXPECT_EQ(r.err, kT9SnmpNoInventoryPpd);
 }

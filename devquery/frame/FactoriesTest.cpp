@@ -27,6 +27,7 @@
 #include "SNMPResp.h"
 #include "SNMPWalkConfigCmd.h"
 #include "SNMPWalkSupplyCmd.h"
+#include "USBConnection.h"
 #include "Utility.h"
 #include "WriterFactory.h"
 
@@ -51,10 +52,12 @@ TEST(ConnectionFactory, CommandFilterOnUsbGetsTheBackChannel) {
   EXPECT_NE(dynamic_cast<CupsBackendConnection*>(link.get()), nullptr);
 }
 
-TEST(ConnectionFactory, DirectUsbIsNotMadeYet) {
-  EXPECT_EQ(
-      ConnectionFactory::createConnection(STANDALONE_EXECUTION, "usb://VELDORA/T9", AUTO_CONFIGURE),
-      nullptr);
+TEST(ConnectionFactory, StandaloneOnUsbGetsTheDirectLink) {
+  std::unique_ptr<Connection> link(ConnectionFactory::createConnection(
+      STANDALONE_EXECUTION, "usb://VELDORA/T9?serial=S1", AUTO_CONFIGURE));
+  auto* usb = dynamic_cast<USBConnection*>(link.get());
+  ASSERT_NE(usb, nullptr);
+  EXPECT_EQ(usb->getSerial(), "S1");
 }
 
 TEST(ConnectionFactory, NetworkUrisGetTheNetworkLinkHoweverTheProgramRuns) {
@@ -79,10 +82,12 @@ TEST(ProtocolFactory, UsbGetsNpaWithItsBuilderAndBackLink) {
   }
 }
 
-TEST(ProtocolFactory, NoConnectionNoProtocol) {
-  EXPECT_EQ(
-      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, STANDALONE_EXECUTION, "usb://VELDORA/T9"),
-      nullptr);
+TEST(ProtocolFactory, StandaloneUsbGetsNpaOverTheDirectLink) {
+  std::unique_ptr<Protocol> protocol(
+      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, STANDALONE_EXECUTION, "usb://VELDORA/T9"));
+  ASSERT_NE(dynamic_cast<NPAProtocol*>(protocol.get()), nullptr);
+  EXPECT_NE(dynamic_cast<USBConnection*>(protocol->getConnection()), nullptr);
+  EXPECT_EQ(protocol->getConnection()->getProtocol(), protocol.get());
 }
 
 TEST(ProtocolFactory, NetworkSupplyLevelsGoOverNpaOnUdp) {
