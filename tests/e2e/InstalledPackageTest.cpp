@@ -61,8 +61,10 @@ TEST_F(InstalledLayout, FiltersGoToTheCupsFilterFolderAndProgramsToTheBinFolder)
     // cupsd runs only filters that nobody but their owner can change.
     EXPECT_EQ(mode, 0755u) << filter;
   }
-  EXPECT_TRUE(installed(paths_.binDir + "/renderer"));
-  EXPECT_FALSE(installed(paths_.filterDir + "/renderer"));
+  for (const char* program : {"renderer", "optprobe"}) {
+    EXPECT_TRUE(installed(paths_.binDir + "/" + program)) << program;
+    EXPECT_FALSE(installed(paths_.filterDir + "/" + program)) << program;
+  }
 }
 
 TEST_F(InstalledLayout, DataGoesToTheModelFolderTheRendererBundleAndThePpdFolder) {
