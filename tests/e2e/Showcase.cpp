@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
   }
   e2e::InstallPaths paths = e2e::installPaths();
   std::printf(
-      "installed with DESTDIR=%s/install:\n  filters in %s, renderer in %s,\n"
-      "  PPDs in %s, the M7 job-ticket tables in %s/Plist\n",
+      "installed with DESTDIR=%s/install:\n  filters in %s, renderer and optprobe in %s,\n"
+      "  PPDs in %s,\n  the M7 job-ticket tables in %s/Plist\n",
       out.c_str(), paths.filterDir.c_str(), paths.binDir.c_str(), paths.ppdDir.c_str(),
       paths.modelFolder("M7").c_str());
   std::printf(
