@@ -56,6 +56,17 @@ std::vector<std::string> linesWith(const std::string& text, const std::string& p
   return out;
 }
 
+// The hold key of a PJL line as one "*" a character, so the screen never
+// shows it.
+std::string masked(std::string line) {
+  if (line.find("HOLDKEY") == std::string::npos) return line;
+  size_t open = line.find('"');
+  size_t close = line.rfind('"');
+  if (open == std::string::npos || close <= open) return line;
+  for (size_t i = open + 1; i < close; ++i) line[i] = '*';
+  return line;
+}
+
 bool printJob(const e2e::SampleQueues& queues, const SampleJob& job, const std::string& out) {
   std::string why;
   int id = queues.print(job.queue, job.lpArgs, e2e::sampleJob(), &why);
@@ -67,8 +78,8 @@ bool printJob(const e2e::SampleQueues& queues, const SampleJob& job, const std::
   std::string data = queues.printerData(job.queue, id);
   std::string saved = out + "/" + job.queue + "-job" + std::to_string(id) + ".prn";
   copyOut(queues.printerDataPath(job.queue, id), saved);
-  std::printf("PJL job header:\n");
-  for (const std::string& line : e2e::pjlHeader(data)) std::printf("  %s\n", line.c_str());
+  std::printf("PJL job header (hold key shown masked here; the printer data holds it):\n");
+  for (const std::string& line : e2e::pjlHeader(data)) std::printf("  %s\n", masked(line).c_str());
   int sheets = testsupport::gsPageCount(testsupport::stripPjl(data));
   std::printf("%d sheet(s) of the 4-page sample through Ghostscript\n  -> %s\n", sheets,
               saved.c_str());
