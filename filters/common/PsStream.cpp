@@ -47,9 +47,21 @@ void PsStream::unget() {
 }
 
 bool PsStream::seek(int64_t offset) {
-  if (offset < 0 || lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+  if (offset < 0) return false;
+  // A post-pass seeks to each page it copies, mostly where the stream
+  // already stands: a target inside the block read is reached without a
+  // read of the fd.
+  int64_t blockStart = offset_ - static_cast<int64_t>(pos_ - kKeep);
+  int64_t blockEnd = offset_ + static_cast<int64_t>(end_ - pos_);
+  if (absolute_ && offset >= blockStart && offset <= blockEnd) {
+    pos_ = kKeep + static_cast<size_t>(offset - blockStart);
+    offset_ = offset;
+    return true;
+  }
+  if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
   pos_ = end_ = kKeep;
   offset_ = offset;
   ended_ = false;
+  absolute_ = true;
   return true;
 }

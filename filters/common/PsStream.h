@@ -61,4 +61,5 @@ class PsStream {
   int64_t offset_ = 0;
   bool ended_ = false;
   bool failed_ = false;
+  bool absolute_ = false;  // offset_ counts from the file's start (after a seek)
 };

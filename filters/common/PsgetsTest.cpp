@@ -135,6 +135,35 @@ TEST(Psgets, SeekRestartsAtTheGivenOffset) {
   EXPECT_EQ(stream.tell(), 19);
 }
 
+TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
+  // Numbered lines over three read blocks; seeks back into the block read,
+  // forward within it, to its very end, and to other blocks.
+  std::string input;
+  std::vector<int64_t> starts;
+  for (int i = 0; input.size() < 3 * 131072; ++i) {
+    starts.push_back(static_cast<int64_t>(input.size()));
+    input += "line " + std::to_string(i) + "\n";
+  }
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), input);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  char buf[64];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(stream.seek(0));
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  for (size_t line : {size_t{5}, size_t{2}, size_t{900}, starts.size() - 1, size_t{0}, size_t{7000},
+                      size_t{6999}, size_t{14000}, size_t{1}}) {
+    ASSERT_TRUE(stream.seek(starts[line]));
+    EXPECT_EQ(stream.tell(), starts[line]);
+    len = sizeof buf;
+    ASSERT_TRUE(psgets(buf, &len, &stream));
+    EXPECT_EQ(std::string(buf, len), "line " + std::to_string(line) + "\n");
+  }
+  ASSERT_TRUE(stream.seek(static_cast<int64_t>(input.size())));
+  len = sizeof buf;
+  EXPECT_EQ(psgets(buf, &len, &stream), nullptr);
+}
+
 TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
   testsupport::TempDir dir;
   // Reading a folder fails with EISDIR.
