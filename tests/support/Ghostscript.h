@@ -31,4 +31,17 @@ int gsPageCount(const std::string& postscript);
 // by form feeds as txtwrite writes them; empty when gs fails.
 std::string gsText(const std::string& postscript);
 
+// One run of text as gs's txtwrite device places it: the page (from 1),
+// the text, and the left and top of its box in points, measured from the
+// page's top left corner.
+struct GsTextSpan {
+  int page = 0;
+  std::string text;
+  double left = 0;
+  double top = 0;
+};
+
+// The text runs of every page; empty when gs fails.
+std::vector<GsTextSpan> gsTextSpans(const std::string& postscript);
+
 }  // namespace testsupport
