@@ -206,8 +206,7 @@ bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options
                                               iGetBeginPages(numOptions, options));
 }
 
-bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options,
-                                          int beginPages) {
+bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options, int beginPages) {
   int duplex = iGetDuplex(numOptions, options);
   if (duplex != 2 && duplex != 3) return false;
   long long rest = static_cast<long long>(beginPages) -

@@ -50,5 +50,4 @@ int iGetOrient(int numOptions, cups_option_t* options);
 bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options);
 // The same for a document of beginPages pages (the post-pass's count when
 // the print settings carry none).
-bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options,
-                                          int beginPages);
+bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options, int beginPages);

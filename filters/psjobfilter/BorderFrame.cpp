@@ -19,12 +19,18 @@ const float mxDualInsideOffset[kColumns] = {16.2f, 6.3f, 8.9f, 12.5f, 13.3f, 17.
 
 int column(int faces) {
   switch (faces) {
-    case 2: return 1;
-    case 4: return 2;
-    case 6: return 3;
-    case 9: return 4;
-    case 16: return 5;
-    default: return 0;
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    case 6:
+      return 3;
+    case 9:
+      return 4;
+    case 16:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -39,8 +45,9 @@ Rect rect(float offset, bool landscape, int width, int height) {
 }
 
 void single(PsWriter* out, const char* dash, float width, const Rect& r) {
-  vWriteFormatted(out, "gsave\n%s%.2f setlinewidth 0 setgray newpath\n%.2f %.2f %.2f %.2f ESPrs\ngrestore\n",
-                  dash, static_cast<double>(width), r.x, r.y, r.w, r.h);
+  vWriteFormatted(
+      out, "gsave\n%s%.2f setlinewidth 0 setgray newpath\n%.2f %.2f %.2f %.2f ESPrs\ngrestore\n",
+      dash, static_cast<double>(width), r.x, r.y, r.w, r.h);
 }
 
 void dual(PsWriter* out, float width, const Rect& inside, const Rect& outside) {
@@ -60,11 +67,22 @@ void vWriteFrame(PsWriter* out, int borderType, int orientation, int faces, int 
   Rect outside = rect(mxOutsideOffset[c], landscape, width, height);
   Rect inside = rect(mxDualInsideOffset[c], landscape, width, height);
   switch (borderType) {
-    case 1: single(out, "", mxHairlineSingleWidth[c], outside); break;
-    case 2: dual(out, mxHairlineDualWidth[c], inside, outside); break;
-    case 3: single(out, "", mxThinlineSingleWidth[c], outside); break;
-    case 4: dual(out, mxThinlineDualWidth[c], inside, outside); break;
-    case 5: single(out, "[2.5 2.5] 0 setdash\n", mxThinlineSingleWidth[c], outside); break;
-    default: break;
+    case 1:
+      single(out, "", mxHairlineSingleWidth[c], outside);
+      break;
+    case 2:
+      dual(out, mxHairlineDualWidth[c], inside, outside);
+      break;
+    case 3:
+      single(out, "", mxThinlineSingleWidth[c], outside);
+      break;
+    case 4:
+      dual(out, mxThinlineDualWidth[c], inside, outside);
+      break;
+    case 5:
+      single(out, "[2.5 2.5] 0 setdash\n", mxThinlineSingleWidth[c], outside);
+      break;
+    default:
+      break;
   }
 }

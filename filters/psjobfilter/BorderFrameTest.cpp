@@ -1,9 +1,8 @@
 // Border lines of a placed page: each type's text, its widths and insets by
 // the number of faces, and the rectangle of a landscape page.
-#include "psjobfilter/BorderFrame.h"
-
 #include <gtest/gtest.h>
 
+#include "psjobfilter/BorderFrame.h"
 #include "psjobfilter/FilterTestSupport.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // The document frame of the post-passes: where the procedure block and the
 // ESP procedures go for each creator, and that they never land inside the
 // PJL job header.
-#include "psjobfilter/DocumentFrame.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "psjobfilter/DocumentFrame.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterTestSupport.h"
 
@@ -40,7 +39,8 @@ const std::string kTrailer = "%%Trailer\n%%EOF\n";
 
 TEST(vWriteDocumentFrame, EspProceduresComeBeforeTheDocumentsProlog) {
   std::string prolog = "/p {showpage} bind def\n%%EndProlog\n%%BeginSetup\n";
-  std::string doc = kHeader + "%%BeginProlog\n" + prolog + "%%EndSetup\n%%Page: 1 1\nA\n" + kTrailer;
+  std::string doc =
+      kHeader + "%%BeginProlog\n" + prolog + "%%EndSetup\n%%Page: 1 1\nA\n" + kTrailer;
   EXPECT_EQ(frame(doc, 6), kHeader + "%%BeginProlog\n" + block(vWriteEspProcedures) + prolog +
                                "%%EndSetup\nSHEETS\n" + kTrailer);
 }
@@ -70,10 +70,10 @@ TEST(vWriteDocumentFrame, CgpdftopsShowpageBecomesEspshowpageAfterTheHeader) {
   stFrameSwitches switches;
   switches.showpageToEsp = true;
   std::string doc = kHeader + "%%BeginProlog\n%%EndProlog\n%%Page: 1 1\nA\n";
-  EXPECT_EQ(frame(doc, 1, switches),
-            kHeader + "%%BeginProlog\nuserdict/ESPshowpage/showpage load put\n"
-                      "userdict/showpage{}put\n" +
-                block(vWriteEspProcedures) + "%%EndProlog\nSHEETS\n");
+  EXPECT_EQ(frame(doc, 1, switches), kHeader +
+                                         "%%BeginProlog\nuserdict/ESPshowpage/showpage load put\n"
+                                         "userdict/showpage{}put\n" +
+                                         block(vWriteEspProcedures) + "%%EndProlog\nSHEETS\n");
   // Other creators never get it.
   EXPECT_EQ(frame(doc, 6, switches).find("userdict/showpage{}put\n"), std::string::npos);
 }

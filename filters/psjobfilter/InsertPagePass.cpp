@@ -56,8 +56,7 @@ void printedCover(const Pass& p, int mode, int64_t firstSource, stSheetCounters*
 // The body cells of one sheet; false when none was left to place.
 bool bodySheet(const Pass& p, stSheetCounters* c) {
   bool placed = false;
-  for (const stPageInfo* cell = p.cells; cell && c->written < p.page.bodyEnd;
-       cell = cell->pNext) {
+  for (const stPageInfo* cell = p.cells; cell && c->written < p.page.bodyEnd; cell = cell->pNext) {
     vPrintLogicalPage(*cell, c->base, p.faces, p.page, c);
     ++c->cellCounter;
     placed = true;
@@ -101,7 +100,8 @@ void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
     // A sheet that placed nothing (its pages went to the back cover) gets
     // no interleave sheet either.
     bool placed = bodySheet(p, &c);
-    if ((p.interleave == 1 || p.interleave == 2) && placed && c.lastSource < p.page.scan->pageCount) {
+    if ((p.interleave == 1 || p.interleave == 2) && placed &&
+        c.lastSource < p.page.scan->pageCount) {
       media(p, kSheetInterleave);
       if (p.interleave == 1) {
         vAddEmptyPage(p.page.out);

@@ -2,8 +2,6 @@
 // Ghostscript: sheet counts, the cell each page lands in, the order of the
 // cover and interleave sheets with their setpagedevice lines, blank sides
 // of duplex jobs, borders, and the body's page count.
-#include "psjobfilter/InsertPagePass.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/InsertPagePass.h"
 #include "psjobfilter/PostPass.h"
 #include "psjobfilter/SpoolFile.h"
 #include "support/Ghostscript.h"
@@ -93,9 +92,17 @@ TEST(InsertPagePass, SheetCountIsThePagesDividedByTheFacesRoundedUp) {
   const struct {
     int rows, columns, sheets;
   } cases[] = {
-      {1, 1, 7}, {1, 2, 4}, {2, 2, 2}, {2, 3, 2}, {3, 3, 1}, {4, 4, 1}, {1, 3, 3},
+      {1, 1, 7},
+      {1, 2, 4},
+      {2, 2, 2},
+      {2, 3, 2},
+      {3, 3, 1},
+      {4, 4, 1},
+      {1, 3, 3},
       // Rows and columns are kept to 1 to 4.
-      {100, 100, 1}, {0, 2, 4}, {-3, -3, 7},
+      {100, 100, 1},
+      {0, 2, 4},
+      {-3, -3, 7},
   };
   for (const auto& c : cases) {
     std::string options = nup(c.rows, c.columns) + " " + kBlankFront;
@@ -120,21 +127,45 @@ TEST(InsertPagePass, EachPageLandsInTheCellOfItsOrder) {
       {"4-up Z", "pstops/seven-pages-1up.ps", nup(2, 2) + direction(1) + front, 4, z4},
       {"4-up Z from ps2write", "ps2write/seven-pages.ps", nup(2, 2) + front, 4, z4},
       {"4-up Z from pdftops", "pdftops/seven-pages.ps", nup(2, 2) + front, 4, z4},
-      {"4-up RZ", "pstops/seven-pages-1up.ps", nup(2, 2) + direction(3) + front, 4,
+      {"4-up RZ",
+       "pstops/seven-pages-1up.ps",
+       nup(2, 2) + direction(3) + front,
+       4,
        {{2, 2, 2}, {2, 1, 2}, {2, 2, 1}, {2, 1, 1}, {3, 2, 2}, {3, 1, 2}, {3, 2, 1}}},
-      {"4-up N", "pstops/seven-pages-1up.ps", nup(2, 2) + direction(5) + front, 4,
+      {"4-up N",
+       "pstops/seven-pages-1up.ps",
+       nup(2, 2) + direction(5) + front,
+       4,
        {{2, 1, 2}, {2, 1, 1}, {2, 2, 2}, {2, 2, 1}, {3, 1, 2}, {3, 1, 1}, {3, 2, 2}}},
-      {"4-up RN", "pstops/seven-pages-1up.ps", nup(2, 2) + direction(6) + front, 4,
+      {"4-up RN",
+       "pstops/seven-pages-1up.ps",
+       nup(2, 2) + direction(6) + front,
+       4,
        {{2, 2, 2}, {2, 2, 1}, {2, 1, 2}, {2, 1, 1}, {3, 2, 2}, {3, 2, 1}, {3, 1, 2}}},
-      {"4-up Z rotated", "pstops/seven-pages-1up.ps", nup(2, 2) + " Rotate180=True" + front, 4,
+      {"4-up Z rotated",
+       "pstops/seven-pages-1up.ps",
+       nup(2, 2) + " Rotate180=True" + front,
+       4,
        {{2, 2, 1}, {2, 1, 1}, {2, 2, 2}, {2, 1, 2}, {3, 2, 1}, {3, 1, 1}, {3, 2, 2}}},
-      {"9-up Z", "pstops/seven-pages-1up.ps", nup(3, 3) + front, 9,
+      {"9-up Z",
+       "pstops/seven-pages-1up.ps",
+       nup(3, 3) + front,
+       9,
        {{2, 1, 3}, {2, 2, 3}, {2, 3, 3}, {2, 1, 2}, {2, 2, 2}, {2, 3, 2}, {2, 1, 1}}},
-      {"16-up N", "pstops/seven-pages-1up.ps", nup(4, 4) + direction(5) + front, 16,
+      {"16-up N",
+       "pstops/seven-pages-1up.ps",
+       nup(4, 4) + direction(5) + front,
+       16,
        {{2, 1, 4}, {2, 1, 3}, {2, 1, 2}, {2, 1, 1}, {2, 2, 4}, {2, 2, 3}, {2, 2, 2}}},
-      {"2-up Z", "pstops/seven-pages-1up.ps", nup(1, 2) + front, 2,
+      {"2-up Z",
+       "pstops/seven-pages-1up.ps",
+       nup(1, 2) + front,
+       2,
        {{2, 1, 1}, {2, 2, 1}, {3, 1, 1}, {3, 2, 1}, {4, 1, 1}, {4, 2, 1}, {5, 1, 1}}},
-      {"2-up RZ", "pstops/seven-pages-1up.ps", nup(1, 2) + direction(3) + front, 2,
+      {"2-up RZ",
+       "pstops/seven-pages-1up.ps",
+       nup(1, 2) + direction(3) + front,
+       2,
        {{2, 2, 1}, {2, 1, 1}, {3, 2, 1}, {3, 1, 1}, {4, 2, 1}, {4, 1, 1}, {5, 2, 1}}},
   };
   for (const OrderCase& c : cases) {
@@ -155,9 +186,8 @@ std::vector<std::string> sheetEvents(const std::string& out) {
   std::string line;
   while (std::getline(lines, line)) {
     size_t at = line.find("/MediaPosition ");
-    if (line.rfind("%%Page:", 0) == 0 || line == "ESPshowpage" ||
-        line.find("<</Duplex") == 0 || line.find("<</Tumble") == 0 ||
-        line.find("<</MediaType") == 0) {
+    if (line.rfind("%%Page:", 0) == 0 || line == "ESPshowpage" || line.find("<</Duplex") == 0 ||
+        line.find("<</Tumble") == 0 || line.find("<</MediaType") == 0) {
       events.push_back(line);
     } else if (at != std::string::npos) {
       events.push_back("tray " + line.substr(at + 15));
@@ -175,7 +205,8 @@ TEST(InsertPagePass, CoverInterleaveAndBackCoverSheetsComeInOrderFromTheirTrays)
                             "BackCoverTray=Manual VDInputSlot=Tray3 MediaType=Thick");
   const std::string plain = "<</MediaType (plain)>>setpagedevice";
   const std::string thick = "<</MediaType (Thick)>>setpagedevice";
-  const std::string simplex[] = {"<</Duplex false>>setpagedevice", "<</Tumble false>>setpagedevice"};
+  const std::string simplex[] = {"<</Duplex false>>setpagedevice",
+                                 "<</Tumble false>>setpagedevice"};
   std::vector<std::string> expected = {
       // The front cover: the document's first page on its own sheet.
       "tray 0>>setpagedevice", plain, simplex[0], simplex[1], "%%Page: 1 1", "ESPshowpage",
@@ -204,9 +235,9 @@ TEST(InsertPagePass, CoverInterleaveAndBackCoverSheetsComeInOrderFromTheirTrays)
     expected.push_back(e);
   }
   EXPECT_EQ(sheetEvents(out), expected);
-  EXPECT_EQ(sheetTexts(out), (std::vector<std::string>{"Page1", "Page2 Page3", "Page2 Page3",
-                                                       "Page4 Page5", "Page4 Page5", "Page6",
-                                                       "Page6", "Page7"}));
+  EXPECT_EQ(sheetTexts(out),
+            (std::vector<std::string>{"Page1", "Page2 Page3", "Page2 Page3", "Page4 Page5",
+                                      "Page4 Page5", "Page6", "Page6", "Page7"}));
 }
 
 TEST(InsertPagePass, BlankCoversOfADuplexJobTakeBothSides) {
@@ -242,9 +273,9 @@ TEST(InsertPagePass, BodyPagesComeFromThePrintSettingsOrTheDocument) {
   const std::string back = "BackCoverPage=True BackCoverOption=PrintedSingle";
   // Without the print settings' count (the print system on Linux sets
   // none) the back cover is the document's last page.
-  EXPECT_EQ(sheetTexts(run("pstops/seven-pages-1up.ps", back)),
-            (std::vector<std::string>{"Page1", "Page2", "Page3", "Page4", "Page5", "Page6",
-                                      "Page7"}));
+  EXPECT_EQ(
+      sheetTexts(run("pstops/seven-pages-1up.ps", back)),
+      (std::vector<std::string>{"Page1", "Page2", "Page3", "Page4", "Page5", "Page6", "Page7"}));
   EXPECT_EQ(sheetTexts(run("pstops/seven-pages-1up.ps",
                            back + " com.apple.print.PrintSettings.PMTotalBeginPages..n.=5")),
             (std::vector<std::string>{"Page1", "Page2", "Page3", "Page4", "Page5"}));
@@ -268,10 +299,10 @@ TEST(InsertPagePass, LastSheetEndsAfterTheLastBodyPage) {
 }
 
 TEST(InsertPagePass, FourUpPagesGetTheirPlacementAndBorders) {
-  std::string out = run("pstops/seven-pages-1up.ps",
-                        nup(2, 2) + " " + kBlankFront +
-                            " com.apple.print.PrintSettings.PMBorder..b.=true "
-                            "com.apple.print.PrintSettings.PMBorderType..n.=2");
+  std::string out =
+      run("pstops/seven-pages-1up.ps", nup(2, 2) + " " + kBlankFront +
+                                           " com.apple.print.PrintSettings.PMBorder..b.=true "
+                                           "com.apple.print.PrintSettings.PMBorderType..n.=2");
   EXPECT_NE(out.find("%%Page: 2 2\nuserdict/ESPsave save put\n12.0 12.0 translate\n"
                      "285.6 404.2 translate 0.480 0.480 scale\n0 0 595.0 842.0 ESPrc\n"),
             std::string::npos);
@@ -288,9 +319,8 @@ TEST(InsertPagePass, FourUpPagesGetTheirPlacementAndBorders) {
 
 TEST(InsertPagePass, LandscapePagesAreTurnedOntoTheSheet) {
   // Below 10.5.0 the orientation comes from the dialog's own option.
-  std::string out =
-      run("pstops/seven-pages-1up.ps", std::string(kBlankFront) + " VDDocumentOrientation=2",
-          "10.4.11");
+  std::string out = run("pstops/seven-pages-1up.ps",
+                        std::string(kBlankFront) + " VDDocumentOrientation=2", "10.4.11");
   EXPECT_NE(out.find("%%Page: 1 1\nuserdict/ESPsave save put\n0.0 818.0 translate -90 rotate\n"),
             std::string::npos);
   EXPECT_NE(out.find("gsave\n0.0 842.0 translate -90 rotate\nESPwl\n"), std::string::npos);
@@ -300,10 +330,10 @@ TEST(InsertPagePass, LandscapePagesAreTurnedOntoTheSheet) {
 // A sheet whose pages all went elsewhere (here: six body pages after the
 // cover fill the first sheet) is not followed by an interleave sheet.
 TEST(InsertPagePass, InterleaveSheetsFollowOnlySheetsWithPages) {
-  std::string out = run("pstops/seven-pages-1up.ps",
-                        nup(2, 3) +
-                            " FrontCoverPage=True FrontCoverOption=PrintedSingle "
-                            "OHPInterleave=True OHPInterOption=BlankPrinter");
+  std::string out =
+      run("pstops/seven-pages-1up.ps", nup(2, 3) +
+                                           " FrontCoverPage=True FrontCoverOption=PrintedSingle "
+                                           "OHPInterleave=True OHPInterOption=BlankPrinter");
   EXPECT_EQ(testsupport::gsPageCount(testsupport::stripPjl(out)), 3);
 }
 
@@ -314,8 +344,8 @@ TEST(InsertPagePass, PrintedBackCoverWithBordersEndsItsSheet) {
                         "BackCoverPage=True BackCoverOption=PrintedDouble "
                         "com.apple.print.PrintSettings.PMBorder..b.=true "
                         "com.apple.print.PrintSettings.PMBorderType..n.=1");
-  EXPECT_EQ(sheetTexts(out), (std::vector<std::string>{"Page1", "Page2", "Page3", "Page4",
-                                                       "Page5", "Page6", "Page7"}));
+  EXPECT_EQ(sheetTexts(out), (std::vector<std::string>{"Page1", "Page2", "Page3", "Page4", "Page5",
+                                                       "Page6", "Page7"}));
 }
 
 TEST(InsertPagePass, UnreadableSpoolFileFailsThePass) {

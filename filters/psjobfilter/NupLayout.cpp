@@ -57,12 +57,18 @@ constexpr CellTables kCellTables = buildTables();
 
 int gridOf(int faces, bool landscape6) {
   switch (faces) {
-    case 2: return 0;
-    case 4: return 1;
-    case 6: return landscape6 ? 3 : 2;
-    case 9: return 4;
-    case 16: return 5;
-    default: return -1;
+    case 2:
+      return 0;
+    case 4:
+      return 1;
+    case 6:
+      return landscape6 ? 3 : 2;
+    case 9:
+      return 4;
+    case 16:
+      return 5;
+    default:
+      return -1;
   }
 }
 
@@ -126,10 +132,14 @@ void place(float* x, float* y, float* scale, int k, const stNupGeometry& g, bool
 
 eNupOrder eNupOrderOf(int layoutDirection) {
   switch (layoutDirection) {
-    case 3: return kNupOrderRZ;
-    case 5: return kNupOrderN;
-    case 6: return kNupOrderRN;
-    default: return kNupOrderZ;
+    case 3:
+      return kNupOrderRZ;
+    case 5:
+      return kNupOrderN;
+    case 6:
+      return kNupOrderRN;
+    default:
+      return kNupOrderZ;
   }
 }
 
@@ -144,12 +154,18 @@ stNupCell stNupCellOf(int faces, bool landscape6, eNupOrder order, bool rotated,
 
 float fNupScale(int faces) {
   switch (faces) {
-    case 2: return 0.678f;
-    case 4: return 0.48f;
-    case 6: return 0.339f;
-    case 9: return 0.32f;
-    case 16: return 0.24f;
-    default: return 1.0f;
+    case 2:
+      return 0.678f;
+    case 4:
+      return 0.48f;
+    case 6:
+      return 0.339f;
+    case 9:
+      return 0.32f;
+    case 16:
+      return 0.24f;
+    default:
+      return 1.0f;
   }
 }
 

@@ -1,11 +1,11 @@
 // N-up cells: the tables of every layout and order, the fixed and fitted
 // scales, and the translation of each cell on portrait and landscape
 // sheets.
-#include "psjobfilter/NupLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "psjobfilter/NupLayout.h"
 
 namespace {
 
@@ -32,9 +32,18 @@ TEST(stNupCellOf, TablesFollowTheOrders) {
       {"iConv6upZ", 6, false, kNupOrderZ, false, {1, 2, 3, 1, 2, 3}, {2, 2, 2, 1, 1, 1}},
       {"iConv6upLandZ", 6, true, kNupOrderZ, false, {1, 2, 1, 2, 1, 2}, {3, 3, 2, 2, 1, 1}},
       {"iConv6upLandRN", 6, true, kNupOrderRN, false, {2, 2, 2, 1, 1, 1}, {3, 2, 1, 3, 2, 1}},
-      {"iConv9upZ", 9, false, kNupOrderZ, false, {1, 2, 3, 1, 2, 3, 1, 2, 3},
+      {"iConv9upZ",
+       9,
+       false,
+       kNupOrderZ,
+       false,
+       {1, 2, 3, 1, 2, 3, 1, 2, 3},
        {3, 3, 3, 2, 2, 2, 1, 1, 1}},
-      {"iR180Conv16upN", 16, false, kNupOrderN, true,
+      {"iR180Conv16upN",
+       16,
+       false,
+       kNupOrderN,
+       true,
        {4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1},
        {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}},
       {"3 faces: no table", 3, false, kNupOrderRZ, true, {1, 1, 1}, {1, 1, 1}},

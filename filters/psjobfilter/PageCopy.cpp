@@ -101,7 +101,8 @@ void vWritePageHeader(const std::string& label, int* ordinal, PsWriter* out) {
 }
 
 void vWritePageBody(int index, const stSpoolScan& scan, PsStream* in, PsWriter* out) {
-  if (index < 0 || index >= scan.pageCount || !iCopyPartOfFile(scan.pageOffsets[index + 1], in, out)) {
+  if (index < 0 || index >= scan.pageCount ||
+      !iCopyPartOfFile(scan.pageOffsets[index + 1], in, out)) {
     vDebugMessage("[Filter] - <FATAL> I/O error writing page \n");
   }
 }

@@ -1,8 +1,6 @@
 // Copying a spooled document by position: page labels, renumbered page
 // comments, the header's page-count rewrite, the trailer with what follows
 // it, the blank sheets, and offsets beyond 2 GiB.
-#include "psjobfilter/PageCopy.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/PageCopy.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -30,9 +29,12 @@ TEST(vSeekPage, ReadsTheLabelOfThePageComment) {
     const char* line;
     const char* label;
   } cases[] = {
-      {"%%Page: (a(b)c) 4\n", "(a(b)c)"}, {"%%Page: 12 3\n", "12"},
-      {"%%Page:\n", ""},                  {"%%Page: \t x y\r\n", "x"},
-      {"%%Page: (open 3\n", "(open 3"},   {"%%Page: (a b) 2\r\n", "(a b)"},
+      {"%%Page: (a(b)c) 4\n", "(a(b)c)"},
+      {"%%Page: 12 3\n", "12"},
+      {"%%Page:\n", ""},
+      {"%%Page: \t x y\r\n", "x"},
+      {"%%Page: (open 3\n", "(open 3"},
+      {"%%Page: (a b) 2\r\n", "(a b)"},
   };
   for (const auto& c : cases) {
     Doc doc(std::string("%!PS\n%%EndComments\n") + c.line + "body\n");
@@ -69,8 +71,7 @@ TEST(vWriteHeader, ReplacesTheRecordedLineByThePassesPageCount) {
   Doc doc(bytes);
   ASSERT_NE(doc.scan.pagesCommentPos, 0);
   CapturedOutput out;
-  vWriteHeader(4, doc.input.stream(), out.stream(), doc.scan.pagesCommentPos,
-               doc.scan.headerEnd);
+  vWriteHeader(4, doc.input.stream(), out.stream(), doc.scan.pagesCommentPos, doc.scan.headerEnd);
   EXPECT_EQ(out.take(),
             "%!PS-Adobe-3.0\n%%BeginDocument: a.ps\n%%Pages: 4 0\n%%EndDocument\n%%Pages: 9\n"
             "%%EndComments\n");
@@ -80,8 +81,7 @@ TEST(vWriteHeader, OrdinaryDocumentKeepsItsOwnPagesComment) {
   std::string header = "%!PS-Adobe-3.0\n%%Pages: 9\n%%EndComments\n";
   Doc doc(header + "%%BeginSetup\n%%EndSetup\n%%Page: 1 1\nA\n");
   CapturedOutput out;
-  vWriteHeader(4, doc.input.stream(), out.stream(), doc.scan.pagesCommentPos,
-               doc.scan.headerEnd);
+  vWriteHeader(4, doc.input.stream(), out.stream(), doc.scan.pagesCommentPos, doc.scan.headerEnd);
   EXPECT_EQ(out.take(), header);
   // Prolog and setup follow on.
   vWriteProlog(doc.scan.setupEnd, doc.input.stream(), out.stream());

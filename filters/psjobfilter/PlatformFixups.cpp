@@ -63,9 +63,9 @@ void rotateMatrix(const stLine& line, const stJobValues& job, stLineState* state
 
 }  // namespace
 
-void vSupportedMainNupAndRotate180Pictwpstops(stLine* line, char* /*scratch*/,
-                                              int /*numOptions*/, cups_option_t* /*options*/,
-                                              const stJobValues& job, stLineState* state) {
+void vSupportedMainNupAndRotate180Pictwpstops(stLine* line, char* /*scratch*/, int /*numOptions*/,
+                                              cups_option_t* /*options*/, const stJobValues& job,
+                                              stLineState* state) {
   if (job.spooling) {
     removeCreatorNup(*line, state);
     return;

@@ -1,8 +1,6 @@
 // The platform filters' fix-ups, rule by rule on the lines they match, and
 // the synthetic pictwpstops and cgpdftops jobs, which render before and
 // after the filter.
-#include "psjobfilter/PlatformFixups.h"
-
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "common/JobOptions.h"
 #include "common/SystemVersion.h"
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/PlatformFixups.h"
 #include "psjobfilter/SpoolFile.h"
 #include "support/Files.h"
 #include "support/Ghostscript.h"
@@ -67,35 +66,46 @@ Rule cgpdftops(const stJobValues& job, int numOptions = 0, cups_option_t* option
 }
 
 TEST(CgpdftopsFixups, SpooledSheetEndVanishesAndThePageBodyStays) {
-  EXPECT_EQ(throughRule({"(body) tx\n", "ep\n", "end\n", "gsave\n", "595.0 0.0 translate 90 rotate\n",
+  EXPECT_EQ(
+      throughRule({"(body) tx\n", "ep\n", "end\n", "gsave\n", "595.0 0.0 translate 90 rotate\n",
                    "ESPwl\n", "grestore\n", "ESPshowpage\n", "%%PageTrailer\n"},
                   cgpdftops(spooled())),
-            "(body) tx\nep\nend\n%%PageTrailer\n");
+      "(body) tx\nep\nend\n%%PageTrailer\n");
   // An "ep" line ending in CR LF is four bytes: not the page end.
   const std::vector<std::string> crlf = {"ep\r\n", "end\n", "gsave\n", "1 2 translate\n",
                                          "ESPshowpage\n"};
-  EXPECT_EQ(throughRule(crlf, cgpdftops(spooled())), "ep\r\nend\ngsave\n1 2 translate\nESPshowpage\n");
+  EXPECT_EQ(throughRule(crlf, cgpdftops(spooled())),
+            "ep\r\nend\ngsave\n1 2 translate\nESPshowpage\n");
 }
 
 TEST(CgpdftopsFixups, PlacementOfEachPageOnASheetIsTakenOutAndItGetsAPageComment) {
-  const std::vector<std::string> sheet = {
-      "%%Page: 1 1\n",  "userdict/ESPsave save put\n",   "12.0 12.0 translate\n",
-      "0.0 0.0 595.0 842.0 ESPrc\n", "%%BeginPageSetup\n", "(one) tx\n", "ep\n", "end\n",
-      "userdict /ESPsave get restore\n", "userdict/ESPsave save put\n", "12.0 12.0 translate\n",
-      "411.8 0.0 translate 0.678 0.678 scale\n", "0.0 0.0 595.0 842.0 ESPrc\n", "(two) tx\n"};
+  const std::vector<std::string> sheet = {"%%Page: 1 1\n",
+                                          "userdict/ESPsave save put\n",
+                                          "12.0 12.0 translate\n",
+                                          "0.0 0.0 595.0 842.0 ESPrc\n",
+                                          "%%BeginPageSetup\n",
+                                          "(one) tx\n",
+                                          "ep\n",
+                                          "end\n",
+                                          "userdict /ESPsave get restore\n",
+                                          "userdict/ESPsave save put\n",
+                                          "12.0 12.0 translate\n",
+                                          "411.8 0.0 translate 0.678 0.678 scale\n",
+                                          "0.0 0.0 595.0 842.0 ESPrc\n",
+                                          "(two) tx\n"};
   EXPECT_EQ(throughRule(sheet, cgpdftops(spooled())),
             "%%Page: 1 1\n%%BeginPageSetup\n(one) tx\nep\nend\n%%Page: n \n(two) tx\n");
   // A page with a comment of its own gets none added.
   EXPECT_EQ(throughRule({"ep\n", "end\n", "userdict /ESPsave get restore\n", "%%Page: 2 2\n",
-                   "userdict/ESPsave save put\n", "(two) tx\n"},
-                  cgpdftops(spooled())),
+                         "userdict/ESPsave save put\n", "(two) tx\n"},
+                        cgpdftops(spooled())),
             "ep\nend\n%%Page: 2 2\n(two) tx\n");
 }
 
 TEST(CgpdftopsFixups, CreatorsBordersVanish) {
   EXPECT_EQ(throughRule({"gsave\n", "0.74 setlinewidth 0 setgray newpath\n",
-                   "3.30 3.30 588.40 835.40 ESPrs\n", "grestore\n", "1 1 2 2 ESPrs\n"},
-                  cgpdftops(spooled())),
+                         "3.30 3.30 588.40 835.40 ESPrs\n", "grestore\n", "1 1 2 2 ESPrs\n"},
+                        cgpdftops(spooled())),
             "gsave\ngrestore\n1 1 2 2 ESPrs\n");
   // 1-up with a border: the creator's sheet eject goes too.
   EXPECT_EQ(throughRule({"ESPshowpage\n"}, cgpdftops(spooled(1, 3))), "");
@@ -111,8 +121,8 @@ Rule inset() {
 TEST(BorderInset, MovesTheBorderOneDeviceUnitInward) {
   vResetFilterGlobals();
   EXPECT_EQ(throughRule({"0 0 translate 2 2 scale\n", "10 10 200 300 ESPrs\n", "5 5 0 300 ESPrs\n",
-                   "1 1 4 4 ESPrs\r\n"},
-                  inset()),
+                         "1 1 4 4 ESPrs\r\n"},
+                        inset()),
             "0 0 translate 2 2 scale\n10.50 10.50 199.00 299.00 ESPrs\r\n5 5 0 300 ESPrs\n"
             "1.50 1.50 3.00 3.00 ESPrs\r\n");
   EXPECT_FLOAT_EQ(xScale, 2.0f);
@@ -154,9 +164,9 @@ TEST(PictwpstopsFixups, FirstPageMatrixIsTurnedBy180Degrees) {
 
 TEST(PictwpstopsFixups, SpooledJobLosesTheCreatorsNupProcedures) {
   EXPECT_EQ(throughRule({"%%BeginFile: lw8_nup-2.ps\n", "/startNup { pop } def\n", "%%EndFile\n",
-                   "/x 1 def\n", "/framewidth 0 def 2 startNup\n", "%%Trailer\n", "finalpage\n",
-                   "finalpage\n", "%%EOF\n"},
-                  pictwpstops(spooled())),
+                         "/x 1 def\n", "/framewidth 0 def 2 startNup\n", "%%Trailer\n",
+                         "finalpage\n", "finalpage\n", "%%EOF\n"},
+                        pictwpstops(spooled())),
             "/x 1 def\n%%Trailer\nfinalpage\n%%EOF\n");
 }
 
@@ -198,7 +208,7 @@ class Rotate180Placement : public ::testing::Test {
     job.nupFaces = iGetNupFaces(options.n(), options.opts());
     gPageCount = pageCount;
     return throughRule({"userdict/ESPsave save put\n", line},
-                 cgpdftops(job, options.n(), options.opts()));
+                       cgpdftops(job, options.n(), options.opts()));
   }
 
   testsupport::TempDir dir_;
@@ -235,7 +245,8 @@ TEST(SyntheticCreatorJobs, RenderBeforeAndAfterTheFilter) {
        "FrontCoverOption=BlankPrinter",
        "", 3},
       {"creators/cgpdftops-nup.ps",
-       "FrontCoverPage=True FrontCoverOption=BlankPrinter com.apple.print.PrintSettings.PMBorder..b.=true "
+       "FrontCoverPage=True FrontCoverOption=BlankPrinter "
+       "com.apple.print.PrintSettings.PMBorder..b.=true "
        "com.apple.print.PrintSettings.PMBorderType..n.=4",
        "", 4},
       {"creators/cgpdftops-nup.ps",

@@ -26,7 +26,8 @@ class Scanner {
 
   // False when the scan ends at this line (trailer, or no memory left).
   bool line(int64_t start, const char* text, size_t length) {
-    if (length >= 2 && text[0] == '%' && text[1] == '%') return comment(start, text + 2, length - 2);
+    if (length >= 2 && text[0] == '%' && text[1] == '%')
+      return comment(start, text + 2, length - 2);
     if (scan_->headerEnd != 0) return true;
     // An "%!" line belongs to the header; any other line ends it.
     if (!(text[0] == '%' && length >= 2 && text[1] == '!')) scan_->headerEnd = start;

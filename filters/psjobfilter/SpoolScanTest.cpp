@@ -1,13 +1,12 @@
 // The spool scan: pages at nesting depth 0 only, the header and setup ends,
 // the trailer, and a page table that grows past any expected page count.
-#include "psjobfilter/SpoolScan.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "psjobfilter/FilterTestSupport.h"
+#include "psjobfilter/SpoolScan.h"
 
 namespace {
 
@@ -39,36 +38,63 @@ const std::string kHead = "%!PS-Adobe-3.0\n%%Creator: test\n%%Pages: 2\n%%EndCom
 
 TEST(vSearchPositions, FindsTheDocumentsStructure) {
   const Case cases[] = {
-      {"plain document", kHead + "%%BeginProlog\n/a 1 def\n%%EndProlog\n%%BeginSetup\nx\n"
-                                 "%%EndSetup\n%%Page: 1 1\nA\n%%Page: 2 2\nB\n%%Trailer\n%%EOF\n",
-       {"%%Page: 1", "%%Page: 2"}, "%%Trailer", "/a 1 def", "%%EndSetup"},
+      {"plain document",
+       kHead + "%%BeginProlog\n/a 1 def\n%%EndProlog\n%%BeginSetup\nx\n"
+               "%%EndSetup\n%%Page: 1 1\nA\n%%Page: 2 2\nB\n%%Trailer\n%%EOF\n",
+       {"%%Page: 1", "%%Page: 2"},
+       "%%Trailer",
+       "/a 1 def",
+       "%%EndSetup"},
       {"no EndSetup: the setup ends at the first page",
-       kHead + "%%BeginProlog\n%%EndProlog\n%%Page: 1 1\nA\n%%Trailer\n", {"%%Page: 1"},
-       "%%Trailer", "%%EndProlog", "%%Page: 1"},
+       kHead + "%%BeginProlog\n%%EndProlog\n%%Page: 1 1\nA\n%%Trailer\n",
+       {"%%Page: 1"},
+       "%%Trailer",
+       "%%EndProlog",
+       "%%Page: 1"},
       {"EndSetup after the first page counts as the first page",
-       kHead + "%%Page: 1 1\nA\n%%EndSetup\n%%Page: 2 2\nB\n%%EOF\n", {"%%Page: 1", "%%Page: 2"},
-       "%%EOF", "%%Page: 1", "%%Page: 1"},
+       kHead + "%%Page: 1 1\nA\n%%EndSetup\n%%Page: 2 2\nB\n%%EOF\n",
+       {"%%Page: 1", "%%Page: 2"},
+       "%%EOF",
+       "%%Page: 1",
+       "%%Page: 1"},
       {"embedded document: its pages and trailer belong to the page",
        kHead + "%%Page: 1 1\n%%BeginDocument: inner.ps\n%%Page: 1 1\n%%Trailer\n%%EOF\n"
                "%%EndDocument\n%%Page: 2 2\nB\n%%Trailer\n%%Pages: 2\n%%EOF\n",
-       {"%%Page: 1 1\n%%BeginDocument", "%%Page: 2"}, "%%Trailer\n%%Pages", "%%Page: 1",
+       {"%%Page: 1 1\n%%BeginDocument", "%%Page: 2"},
+       "%%Trailer\n%%Pages",
+       "%%Page: 1",
        "%%Page: 1"},
       {"no trailer: the table ends at the end of the file",
-       kHead + "%%Page: 1 1\nA\n%%Page: 2 2\nB\n", {"%%Page: 1", "%%Page: 2"}, "", "%%Page: 1",
+       kHead + "%%Page: 1 1\nA\n%%Page: 2 2\nB\n",
+       {"%%Page: 1", "%%Page: 2"},
+       "",
+       "%%Page: 1",
        "%%Page: 1"},
       {"a binary section hides page comments",
        kHead + "%%Page: 1 1\n%%BeginBinary: 12\n%%Page: 9 9\n%%EndBinary\n%%Page: 2 2\n%%EOF\n",
-       {"%%Page: 1", "%%Page: 2"}, "%%EOF", "%%Page: 1", "%%Page: 1"},
+       {"%%Page: 1", "%%Page: 2"},
+       "%%EOF",
+       "%%Page: 1",
+       "%%Page: 1"},
       {"a stray end of an embedded document closes nothing",
        kHead + "%%EndDocument\n%%Page: 1 1\nA\n%%EndFile\n%%Page: 2 2\nB\n%%EOF\n",
-       {"%%Page: 1", "%%Page: 2"}, "%%EOF", "%%EndDocument", "%%Page: 1"},
+       {"%%Page: 1", "%%Page: 2"},
+       "%%EOF",
+       "%%EndDocument",
+       "%%Page: 1"},
       {"the header ends at the first line that is not a comment",
        "%!PS\n%%Creator: x\n/a 1 def\n%%EndComments\n%%Page: 1 1\nA\n",
-       {"%%Page: 1"}, "", "/a 1 def", "%%Page: 1"},
+       {"%%Page: 1"},
+       "",
+       "/a 1 def",
+       "%%Page: 1"},
       {"a PJL job header: the prolog comment ends the header",
        "\x1b%-12345X@PJL JOB\n@PJL SET QTY = 1\n@PJL ENTER LANGUAGE = POSTSCRIPT\n" + kHead +
            "%%BeginProlog\n%%EndProlog\n%%Page: 1 1\nA\n%%EOF\n\x1b%-12345X@PJL EOJ\n",
-       {"%%Page: 1"}, "%%EOF", "%%EndProlog", "%%Page: 1"},
+       {"%%Page: 1"},
+       "%%EOF",
+       "%%EndProlog",
+       "%%Page: 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

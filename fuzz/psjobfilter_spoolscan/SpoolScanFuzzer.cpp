@@ -41,8 +41,10 @@ const char* const kOptions[] = {
     "com.apple.print.PrintSettings.PMLayoutDirection..n.=6 BackCoverPage=True "
     "BackCoverOption=BlankPrinter VDDuplex=Duplex Binding=Long",
     "com.apple.print.PrintSettings.PMLayoutRows..n.=3 "
-    "com.apple.print.PrintSettings.PMLayoutColumns..n.=3 com.apple.print.PrintSettings.PMBorder..b.=true "
-    "com.apple.print.PrintSettings.PMBorderType..n.=4 OHPInterleave=True OHPInterOption=BlankPrinter",
+    "com.apple.print.PrintSettings.PMLayoutColumns..n.=3 "
+    "com.apple.print.PrintSettings.PMBorder..b.=true "
+    "com.apple.print.PrintSettings.PMBorderType..n.=4 OHPInterleave=True "
+    "OHPInterOption=BlankPrinter",
     "com.apple.print.PrintSettings.PMLayoutRows..n.=4 "
     "com.apple.print.PrintSettings.PMLayoutColumns..n.=4 "
     "com.apple.print.PrintSettings.PMLayoutDirection..n.=5 FrontCoverPage=True "
