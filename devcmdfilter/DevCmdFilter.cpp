@@ -14,10 +14,9 @@
 #include "LogSettings.h"
 #include "Logger.h"
 #include "OSDetails.h"
-#include "Parser.h"
-#include "ParserFactory.h"
 #include "Protocol.h"
 #include "ProtocolFactory.h"
+#include "RequestDriver.h"
 #include "URLResolver.h"
 #include "UriMasking.h"
 #include "Utility.h"
@@ -26,12 +25,6 @@
 namespace {
 
 constexpr int kLineSize = 1024;
-
-// Deletes the commands when the driver leaves, however it leaves.
-struct CommandListOwner {
-  CommandList commands;
-  ~CommandListOwner() { deleteCommands(commands); }
-};
 
 void writeEndOfJob() {
   Logger log("devcmdfilter", "writeEndOfJob");
@@ -75,11 +68,6 @@ std::string getDevURI() {
   return result;
 }
 
-void deleteCommands(CommandList& commands) {
-  for (DevCommand* command : commands) delete command;
-  commands.clear();
-}
-
 std::string endOfJobBytes(const std::string& uri) {
   SysOSType kind = OS_UNKNOWN;
   int major = 0, minor = 0;
@@ -102,17 +90,7 @@ int process(std::string uri, RequestType type) {
         ProtocolFactory::CreateProtocol(type, CUPS_FILTER_EXECUTION, uri));
     std::unique_ptr<IWriter> writer(WriterFactory::createWriter(""));
     if (!protocol) return 0;
-    std::unique_ptr<CommandManager> manager(new CommandManager());
-    std::unique_ptr<Parser> parser(ParserFactory::createParser(protocol->getProtocolType()));
-    CommandListOwner list;
-    list.commands = manager->getCommand(type, protocol->getProtocolType());
-    for (DevCommand* command : list.commands)
-      if (command) command->Execute(protocol.get(), parser.get());
-    if (writer->writeData(type, parser.get()) == 0) writer.reset();
-    deleteCommands(list.commands);
-    parser.reset();
-    manager.reset();
-    protocol.reset();
+    runRequest(*protocol, type, *writer);
   } catch (...) {
     log.Log("ERROR = %s", "request failed");
   }

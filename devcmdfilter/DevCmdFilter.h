@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "CommandManager.h"
 #include "DevQueryTypes.h"
+#include "RequestDriver.h"
 
 // The body of main: the CUPS filter arguments (job, user, title, copies,
 // options, optional command file). Always 0.
@@ -17,9 +17,6 @@ int process(std::string uri, RequestType type);
 
 // DEVICE_URI, or empty when unset.
 std::string getDevURI();
-
-// Deletes every command of the list, in order, and empties it.
-void deleteCommands(CommandList& commands);
 
 // The bytes that end the command job for the device behind the URI: two
 // zero bytes for an IPP device, else an NPA end-of-job packet. Empty on

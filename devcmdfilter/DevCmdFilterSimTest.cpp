@@ -168,16 +168,6 @@ TEST_F(DevCmdFilterSim, SilentPrinterCostsItsTimeoutAndNoLine) {
   EXPECT_EQ(r.trailer, kEndOfJob);
 }
 
-// AutoConfigure of a network printer goes over SNMP, which this build does
-// not have yet: nothing is sent, no line written.
-TEST_F(DevCmdFilterSim, NetworkAutoConfigureGetsNoExchangeYet) {
-  uri = "socket://127.0.0.2";
-  npasim::HarnessResult r = runSample("t9-full", "AutoConfigure\n");
-  EXPECT_TRUE(r.requests.empty());
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.trailer, kEndOfJob);
-}
-
 TEST_F(DevCmdFilterSim, TraceRecordsTheExchange) {
   testsupport::writeFile(startLog, "");
   runSample("t9-full", "AutoConfigure\n");

@@ -83,8 +83,7 @@ TEST_F(DevCmdFilter, EmptyUriIsRefused) {
 
 TEST_F(DevCmdFilter, UriWithoutLinkOrProtocolWritesNothing) {
   tracetest::FdCapture err(dir_, 2);
-  // AutoConfigure of a network printer needs SNMP, not in this build yet.
-  EXPECT_EQ(process("socket://127.0.0.2", AUTO_CONFIGURE), 0);
+  EXPECT_EQ(process("socket://", AUTO_CONFIGURE), 0);
   EXPECT_EQ(process("socket://", REPORT_LEVELS), 0);
   EXPECT_EQ(err.stop(), "");
 }

@@ -4,12 +4,18 @@
 #include "RDCCmd.h"
 #include "RDCSupply.h"
 #include "ROCCmd.h"
+#include "SNMPWalkConfigCmd.h"
+#include "SNMPWalkSupplyCmd.h"
 
 CommandList CommandManager::getCommand(RequestType type, ProtocolType protocol) {
   CommandList commands;
-  if (protocol != NPA_PROTOCOL) return commands;
   try {
-    if (type != REPORT_LEVELS) {
+    if (protocol != NPA_PROTOCOL) {
+      if (type != REPORT_LEVELS)
+        commands.push_back(new SNMPWalkConfigCmd());
+      else
+        commands.push_back(new SNMPWalkSupplyCmd());
+    } else if (type != REPORT_LEVELS) {
       commands.push_back(new RDCCmd());
       commands.push_back(new ROCCmd(type));
     } else {

@@ -12,7 +12,6 @@ class CommandManager {
  public:
   CommandManager() = default;
   ~CommandManager() = default;
-  // New commands the caller deletes (deleteCommands); empty for the SNMP
-  // protocols, which this build does not have yet.
+  // New commands the caller deletes (deleteCommands).
   CommandList getCommand(RequestType type, ProtocolType protocol);
 };

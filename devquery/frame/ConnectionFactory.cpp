@@ -5,6 +5,7 @@
 #include "DNSServiceResolver.h"
 #include "Logger.h"
 #include "NetworkConnection.h"
+#include "USBConnection.h"
 #include "UriMasking.h"
 
 ConnectionType ConnectionFactory::getConnectionType(const std::string& uri, RequestType) {
@@ -24,8 +25,6 @@ Connection* ConnectionFactory::createConnection(ExecutionType execution, const s
     log.Log("Connection =%s", "CupsBackendConnection");
     return new CupsBackendConnection();
   }
-  // The direct USB link is not part of this build yet; without a link the
-  // request driver writes nothing.
-  log.Log("Connection =%s", "none");
-  return nullptr;
+  log.Log("Connection =%s", "USBConnection");
+  return new USBConnection(uri);
 }

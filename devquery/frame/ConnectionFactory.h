@@ -1,5 +1,6 @@
-// Picks the device link for a URI: the CUPS back channel for USB printers
-// when run as a command filter, UDP for network printers.
+// Picks the device link for a URI: for USB printers the CUPS back channel
+// when run as a command filter and the printer's own interface when run
+// standalone, UDP for network printers.
 #pragma once
 #include <string>
 
@@ -12,8 +13,7 @@ class ConnectionFactory {
  public:
   // USB_CONNECTION when the URI contains "usb:" (exact case).
   static ConnectionType getConnectionType(const std::string& uri, RequestType type);
-  // A new connection the caller owns; null where this build has no link
-  // for the URI yet (direct USB).
+  // A new connection the caller owns; never null.
   static Connection* createConnection(ExecutionType execution, const std::string& uri,
                                       RequestType type);
 };

@@ -13,6 +13,7 @@
 #include "NPAProtocol.h"
 #include "NPAResp.h"
 #include "NetworkConnection.h"
+#include "OSDetails.h"
 #include "PPDFileModifier.h"
 #include "PPDStringModifier.h"
 #include "ParserFactory.h"
@@ -21,6 +22,12 @@
 #include "RDCSupply.h"
 #include "ROCCmd.h"
 #include "ResponseFactory.h"
+#include "SNMPParser.h"
+#include "SNMPProtocol.h"
+#include "SNMPResp.h"
+#include "SNMPWalkConfigCmd.h"
+#include "SNMPWalkSupplyCmd.h"
+#include "USBConnection.h"
 #include "Utility.h"
 #include "WriterFactory.h"
 
@@ -45,10 +52,12 @@ TEST(ConnectionFactory, CommandFilterOnUsbGetsTheBackChannel) {
   EXPECT_NE(dynamic_cast<CupsBackendConnection*>(link.get()), nullptr);
 }
 
-TEST(ConnectionFactory, DirectUsbIsNotMadeYet) {
-  EXPECT_EQ(
-      ConnectionFactory::createConnection(STANDALONE_EXECUTION, "usb://VELDORA/T9", AUTO_CONFIGURE),
-      nullptr);
+TEST(ConnectionFactory, StandaloneOnUsbGetsTheDirectLink) {
+  std::unique_ptr<Connection> link(ConnectionFactory::createConnection(
+      STANDALONE_EXECUTION, "usb://VELDORA/T9?serial=S1", AUTO_CONFIGURE));
+  auto* usb = dynamic_cast<USBConnection*>(link.get());
+  ASSERT_NE(usb, nullptr);
+  EXPECT_EQ(usb->getSerial(), "S1");
 }
 
 TEST(ConnectionFactory, NetworkUrisGetTheNetworkLinkHoweverTheProgramRuns) {
@@ -73,10 +82,12 @@ TEST(ProtocolFactory, UsbGetsNpaWithItsBuilderAndBackLink) {
   }
 }
 
-TEST(ProtocolFactory, NoConnectionNoProtocol) {
-  EXPECT_EQ(
-      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, STANDALONE_EXECUTION, "usb://VELDORA/T9"),
-      nullptr);
+TEST(ProtocolFactory, StandaloneUsbGetsNpaOverTheDirectLink) {
+  std::unique_ptr<Protocol> protocol(
+      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, STANDALONE_EXECUTION, "usb://VELDORA/T9"));
+  ASSERT_NE(dynamic_cast<NPAProtocol*>(protocol.get()), nullptr);
+  EXPECT_NE(dynamic_cast<USBConnection*>(protocol->getConnection()), nullptr);
+  EXPECT_EQ(protocol->getConnection()->getProtocol(), protocol.get());
 }
 
 TEST(ProtocolFactory, NetworkSupplyLevelsGoOverNpaOnUdp) {
@@ -92,19 +103,50 @@ TEST(ProtocolFactory, NetworkSupplyLevelsGoOverNpaOnUdp) {
   }
 }
 
-// Until SNMP is built these requests get no protocol, so nothing is written.
-TEST(ProtocolFactory, NetworkRequestsForSnmpGetNoProtocolYet) {
-  EXPECT_EQ(
-      ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"),
-      nullptr);
-  Utility::cups_2_0 = true;
-  EXPECT_EQ(
-      ProtocolFactory::CreateProtocol(REPORT_LEVELS, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"),
-      nullptr);
-  std::unique_ptr<Protocol> standalone(
-      ProtocolFactory::CreateProtocol(REPORT_LEVELS, STANDALONE_EXECUTION, "socket://127.0.0.1"));
-  EXPECT_NE(dynamic_cast<NPABiDiProtocol*>(standalone.get()), nullptr);
-  Utility::cups_2_0 = false;
+void expectSnmp(Protocol* made) {
+  std::unique_ptr<Protocol> protocol(made);
+  ASSERT_NE(dynamic_cast<SNMPProtocol*>(protocol.get()), nullptr);
+  EXPECT_EQ(protocol->getProtocolType(), SNMP_PROTOCOL);
+  EXPECT_EQ(protocol->getProtocolPort(), 161);
+  EXPECT_NE(dynamic_cast<SNMPResp*>(protocol->getResponseBuilder()), nullptr);
+  EXPECT_NE(dynamic_cast<NetworkConnection*>(protocol->getConnection()), nullptr);
+  EXPECT_EQ(protocol->getConnection()->getProtocol(), protocol.get());
+}
+
+TEST(ProtocolFactory, NetworkAutoConfigureGoesOverSnmpHoweverTheProgramRuns) {
+  for (ExecutionType execution : {CUPS_FILTER_EXECUTION, STANDALONE_EXECUTION})
+    expectSnmp(ProtocolFactory::CreateProtocol(AUTO_CONFIGURE, execution, "socket://127.0.0.1"));
+}
+
+// The system's version comes from the OS seam: Darwin 14 is OS X 10.10,
+// the first with CUPS 2.0; Darwin 13 and Linux are not.
+TEST(ProtocolFactory, NetworkSupplyLevelsGoOverSnmpOnlyForTheFilterFromCups20) {
+  const struct {
+    const char* sysname;
+    const char* release;
+    bool snmp;
+  } cases[] = {{"Darwin", "14.0.0", true},
+               {"Darwin", "19.6.0", true},
+               {"Darwin", "13.4.0", false},
+               {"Linux", "14.0.0", false}};
+  for (const auto& c : cases) {
+    setOSDetailsSourceForTesting([&c](std::string& s, std::string& r) {
+      s = c.sysname;
+      r = c.release;
+      return true;
+    });
+    Utility::cups_2_0 = Utility::initCUPS_2_0();
+    std::unique_ptr<Protocol> filter(ProtocolFactory::CreateProtocol(
+        REPORT_LEVELS, CUPS_FILTER_EXECUTION, "socket://127.0.0.1"));
+    EXPECT_EQ(dynamic_cast<SNMPProtocol*>(filter.get()) != nullptr, c.snmp) << c.release;
+    EXPECT_EQ(dynamic_cast<NPABiDiProtocol*>(filter.get()) != nullptr, !c.snmp) << c.release;
+    if (c.snmp) expectSnmp(filter.release());
+    std::unique_ptr<Protocol> standalone(
+        ProtocolFactory::CreateProtocol(REPORT_LEVELS, STANDALONE_EXECUTION, "socket://127.0.0.1"));
+    EXPECT_NE(dynamic_cast<NPABiDiProtocol*>(standalone.get()), nullptr) << c.release;
+  }
+  setOSDetailsSourceForTesting(nullptr);
+  Utility::cups_2_0 = Utility::initCUPS_2_0();
 }
 
 TEST(ResponseAndParserFactories, NpaGetsItsBuilderAndParser) {
@@ -112,6 +154,15 @@ TEST(ResponseAndParserFactories, NpaGetsItsBuilderAndParser) {
   EXPECT_NE(dynamic_cast<NPAResp*>(builder.get()), nullptr);
   std::unique_ptr<Parser> parser(ParserFactory::createParser(NPA_PROTOCOL));
   EXPECT_NE(dynamic_cast<NPAParser*>(parser.get()), nullptr);
+}
+
+TEST(ResponseAndParserFactories, EveryOtherProtocolGetsTheSnmpOnes) {
+  for (ProtocolType type : {SNMP_PROTOCOL, CUPS_SNMP_PROTOCOL}) {
+    std::unique_ptr<Response> builder(ResponseFactory::createResponseBuilder(type));
+    EXPECT_NE(dynamic_cast<SNMPResp*>(builder.get()), nullptr) << type;
+    std::unique_ptr<Parser> parser(ParserFactory::createParser(type));
+    EXPECT_NE(dynamic_cast<SNMPParser*>(parser.get()), nullptr) << type;
+  }
 }
 
 TEST(WriterFactory, EmptyPathGivesReportLinesElseThePpdRewriter) {
@@ -135,6 +186,18 @@ TEST(CommandManager, NpaCommandsInTheirOrder) {
   CommandList levels = manager.getCommand(REPORT_LEVELS, NPA_PROTOCOL);
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_TRUE(is<RDCSupply>(levels[0]));
+  for (DevCommand* c : config) delete c;
+  for (DevCommand* c : levels) delete c;
+}
+
+TEST(CommandManager, SnmpGetsOneWalkCommandPerRequest) {
+  CommandManager manager;
+  CommandList config = manager.getCommand(AUTO_CONFIGURE, SNMP_PROTOCOL);
+  ASSERT_EQ(config.size(), 1u);
+  EXPECT_TRUE(is<SNMPWalkConfigCmd>(config[0]));
+  CommandList levels = manager.getCommand(REPORT_LEVELS, SNMP_PROTOCOL);
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_TRUE(is<SNMPWalkSupplyCmd>(levels[0]));
   for (DevCommand* c : config) delete c;
   for (DevCommand* c : levels) delete c;
 }

@@ -1,6 +1,8 @@
 // Rewriting the installable-option defaults of a PPD.
 #include "PPDFileModifier.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -30,10 +32,31 @@ PPDFileModifier::PPDFileModifier(std::string path) : ppdFilePath(std::move(path)
 
 std::string PPDFileModifier::formatData(RequestType, KeyValueMap pairs) {
   Logger log("PPDFileModifier", "formatData");
-  std::ifstream in(ppdFilePath, std::ios::binary);
+  readError.clear();
   std::string text;
+  errno = 0;
+  std::ifstream in(ppdFilePath, std::ios::binary);
+  if (!in) {
+    readError = "Unable to open PPD file " + ppdFilePath + ": " + std::strerror(errno);
+  } else if (rewriteLines(in, pairs, text) && text.empty()) {
+    readError = "PPD file " + ppdFilePath + " is empty";
+  }
+  if (readError.empty()) return text;
+  log.Log("ERROR = %s", readError.c_str());
+  return std::string();
+}
+
+bool PPDFileModifier::rewriteLines(std::istream& in, KeyValueMap pairs, std::string& text) {
+  Logger log("PPDFileModifier", "rewriteLines");
+  text.clear();
   std::string line;
+  errno = 0;
   while (in && std::getline(in, line)) {
+    if (line.find('\0') != std::string::npos) {
+      readError = "PPD file " + ppdFilePath + " holds a zero byte";
+      text.clear();
+      return false;
+    }
     for (auto pair = pairs.begin(); pair != pairs.end(); ++pair) {
       size_t at = findKeyword(line, pair->first);
       if (at == std::string::npos) continue;
@@ -46,5 +69,10 @@ std::string PPDFileModifier::formatData(RequestType, KeyValueMap pairs) {
     text += line;
     text += '\n';
   }
-  return text;
+  if (!in.bad()) return true;
+  int error = errno;
+  readError = "Unable to read PPD file " + ppdFilePath;
+  if (error) readError += std::string(": ") + std::strerror(error);
+  text.clear();
+  return false;
 }

@@ -5,6 +5,7 @@
 //   writer.setOutputMode(new WriterSTDOUT());
 //   writer.writeData(AUTO_CONFIGURE, parser);
 #pragma once
+#include <istream>
 #include <string>
 
 #include "PPDWriter.h"
@@ -14,9 +15,17 @@ class PPDFileModifier : public PPDWriter {
   explicit PPDFileModifier(std::string path);
   // Every line of the file, each followed by a line feed; the first line
   // holding a key as a whole keyword is rewritten from the key on. Empty
-  // when the file cannot be read.
+  // when the file is empty or cannot be read whole (getReadError says
+  // why), so a caller never takes a cut PPD for the queue's.
   std::string formatData(RequestType type, KeyValueMap pairs) override;
+  // The same for the lines of in; false, with the reason kept, when the
+  // stream fails part-way or holds a zero byte (a PPD is text, and the
+  // output stream would end it there).
+  bool rewriteLines(std::istream& in, KeyValueMap pairs, std::string& text);
+  // Why the last formatData gave no text; empty after a whole read.
+  const std::string& getReadError() const { return readError; }
 
  private:
   std::string ppdFilePath;
+  std::string readError;
 };

@@ -1,6 +1,10 @@
 // optprobe's PPD rewrite: whole lines kept, the reported defaults rewritten.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+
 #include "FakeParser.h"
 #include "PPDFileModifier.h"
 #include "TraceTestSupport.h"
@@ -106,6 +110,66 @@ TEST_F(PPDFileModifierTest, UnreadablePPDPrintsNothing) {
   int result = 0;
   EXPECT_EQ(printed(nullptr, parser, &result), "");
   EXPECT_EQ(result, -1);
+}
+
+TEST_F(PPDFileModifierTest, APPDNotReadWholePrintsNothingAndSaysWhy) {
+  writeFile(dir_.file("empty.ppd"), "");
+  writeFile(dir_.file("zero.ppd"),
+            std::string("*PPD-Adobe: \"4.3\"\n*Default\0OptTray2: True\n", 42));
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {dir_.file("missing.ppd"),
+       "Unable to open PPD file " + dir_.file("missing.ppd") + ": No such file or directory"},
+      {dir_.path(), "Unable to read PPD file " + dir_.path() + ": Is a directory"},
+      {dir_.file("empty.ppd"), "PPD file " + dir_.file("empty.ppd") + " is empty"},
+      {dir_.file("zero.ppd"), "PPD file " + dir_.file("zero.ppd") + " holds a zero byte"},
+  };
+  for (const auto& c : cases) {
+    PPDFileModifier writer(c.path);
+    writer.setOutputMode(new WriterSTDOUT());
+    FakeParser parser;
+    parser.duplex = 1;
+    FdCapture out(dir_, 1, "stdout");
+    EXPECT_EQ(writer.writeData(AUTO_CONFIGURE, &parser), -1) << c.path;
+    EXPECT_EQ(out.stop(), "") << c.path;
+    EXPECT_EQ(writer.getReadError(), c.reason);
+  }
+}
+
+// A stream that gives some lines and then fails, as a file does when the
+// disk under it does.
+class FailingPart : public std::streambuf {
+ public:
+  explicit FailingPart(std::string text) : text_(std::move(text)) {
+    setg(&text_[0], &text_[0], &text_[0] + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST_F(PPDFileModifierTest, AReadErrorPartWayLosesTheWholeText) {
+  FailingPart part("*PPD-Adobe: \"4.3\"\n*DefaultOptTray2: False\n*Default");
+  std::istream in(&part);
+  PPDFileModifier writer(dir_.file("queue.ppd"));
+  std::string text = "left over";
+  EXPECT_FALSE(writer.rewriteLines(in, {{"DefaultOptTray2", "True"}}, text));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(writer.getReadError(), "Unable to read PPD file " + dir_.file("queue.ppd"));
+}
+
+TEST_F(PPDFileModifierTest, AWholeReadLeavesNoReason) {
+  std::istringstream in("*PPD-Adobe: \"4.3\"\n*DefaultOptTray2: False");
+  PPDFileModifier writer(dir_.file("queue.ppd"));
+  std::string text;
+  EXPECT_TRUE(writer.rewriteLines(in, {{"DefaultOptTray2", "True"}}, text));
+  EXPECT_EQ(text, "*PPD-Adobe: \"4.3\"\n*DefaultOptTray2: True\n");
+  EXPECT_EQ(writer.getReadError(), "");
 }
 
 TEST_F(PPDFileModifierTest, RewriteIsTraced) {

@@ -2,8 +2,9 @@
 #include "ParserFactory.h"
 
 #include "NPAParser.h"
+#include "SNMPParser.h"
 
 Parser* ParserFactory::createParser(ProtocolType type) {
   if (type == NPA_PROTOCOL) return new NPAParser();
-  return nullptr;
+  return new SNMPParser();
 }

@@ -5,7 +5,7 @@
 
 class ParserFactory {
  public:
-  // A new parser the caller owns; null for the SNMP protocols, which this
-  // build does not have yet.
+  // A new parser the caller owns: the NPA parser for NPA, the SNMP parser
+  // for any other protocol.
   static Parser* createParser(ProtocolType type);
 };

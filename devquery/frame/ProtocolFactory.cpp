@@ -8,6 +8,7 @@
 #include "NPABiDiProtocol.h"
 #include "NPAProtocol.h"
 #include "ResponseFactory.h"
+#include "SNMPProtocol.h"
 #include "Utility.h"
 
 Protocol* ProtocolFactory::CreateProtocol(RequestType type, ExecutionType execution,
@@ -24,9 +25,7 @@ Protocol* ProtocolFactory::CreateProtocol(RequestType type, ExecutionType execut
              !(execution == CUPS_FILTER_EXECUTION && Utility::isCUPS_2_0())) {
     protocol.reset(new NPABiDiProtocol(connection.release()));
   } else {
-    // SNMP is not part of this build yet; without a protocol the request
-    // driver writes nothing.
-    return nullptr;
+    protocol.reset(new SNMPProtocol(connection.release()));
   }
   protocol->getConnection()->setProtocol(protocol.get());
   protocol->assignResponseBuilder(

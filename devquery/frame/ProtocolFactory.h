@@ -8,8 +8,7 @@
 
 class ProtocolFactory {
  public:
-  // A new protocol the caller owns; null when no connection was made, or
-  // when the request would need SNMP (not part of this build yet).
+  // A new protocol the caller owns; null when no connection was made.
   static Protocol* CreateProtocol(RequestType type, ExecutionType execution,
                                   const std::string& uri);
 };

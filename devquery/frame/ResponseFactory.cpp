@@ -2,8 +2,9 @@
 #include "ResponseFactory.h"
 
 #include "NPAResp.h"
+#include "SNMPResp.h"
 
 Response* ResponseFactory::createResponseBuilder(ProtocolType type) {
   if (type == NPA_PROTOCOL) return new NPAResp();
-  return nullptr;
+  return new SNMPResp();
 }

@@ -5,7 +5,7 @@
 
 class ResponseFactory {
  public:
-  // A new builder for the protocol to own; null for the SNMP protocols,
-  // which this build does not have yet.
+  // A new builder for the protocol to own: NPAResp for NPA, SNMPResp for
+  // any other protocol.
   static Response* createResponseBuilder(ProtocolType type);
 };

@@ -14,5 +14,6 @@ int WriterStream::writeLine(Logger& log, FILE* stream, const std::string& text) 
   log.Log("Bystes Requested =%d, Bytes Written =%d", requested, written);
   int flushed = std::fflush(stream);
   log.Log("fflush return =%d", flushed);
-  return flushed;
+  // A text that did not all go out is a failure, whatever the flush says.
+  return written < 0 ? -1 : flushed;
 }

@@ -39,6 +39,7 @@ class ManualDuplexPass {
 
  private:
   void pageLine(const std::string& line);
+  void endFixedSetup(const std::string& line);
   void write(const std::string& text);
 
   FILE* output_;
@@ -61,16 +62,25 @@ void ManualDuplexPass::line(const std::string& line) {
     write(line);
   } else if (dropping_ && beginsWith(line, "%%EndPageSetup")) {
     write(kPlacement);
-    write(line);
-    dropping_ = false;
+    endFixedSetup(line);
   } else if (dropping_ && containsText(line, "showpage")) {
-    write(line);
-    dropping_ = false;
+    endFixedSetup(line);
   } else if (inFixedSetup_ && containsText(line, "translate")) {
     dropping_ = true;
   } else if (!dropping_) {
+    if (beginsWith(line, "%%EndPageSetup")) inFixedSetup_ = false;
     write(line);
   }
+}
+
+// Only the sheet's own setup is replaced. What follows it on an N-up sheet
+// is the setup of each page placed on it (pstops puts the placement of the
+// next page right before that page's setup): leaving those out would drop
+// the procedures the page body calls, and the job would stop there.
+void ManualDuplexPass::endFixedSetup(const std::string& line) {
+  write(line);
+  dropping_ = false;
+  inFixedSetup_ = false;
 }
 
 void ManualDuplexPass::pageLine(const std::string& line) {

@@ -114,6 +114,25 @@ TEST(ManualBookletOrder, DroppingEndsAtShowpageAndSurvivesAPageLine) {
                           kPlacement + "%%EndPageSetup\n3 3 translate\n");
 }
 
+// A 2-up instruction sheet as pstops lays it out: the sheet's setup, then
+// each page's placement and its own setup, which its body relies on.
+TEST(ManualBookletOrder, OnlyTheSheetSetupOfAFixedSheetIsReplaced) {
+  const std::string pages =
+      "pdfStartPage\n%%EndPageSetup\nfirst\nshowpage\n"
+      "300 20 translate\n0.5 0.5 scale\npdfStartPage\n%%EndPageSetup\nsecond\nshowpage\n";
+  PassResult r = runPass("%%Page: 1 1\n" + kSetup + "%%EndPageSetup\n" + pages, 1, 0, 0, 2);
+  EXPECT_EQ(r.output, kModeOne + kModeTwo + "%%Page: 1 1\n%%BeginPageSetup\nsetup\n" + kPlacement +
+                          "%%EndPageSetup\n" + pages);
+}
+
+TEST(ManualBookletOrder, TranslateInTheBodyOfAFixedSheetIsKept) {
+  const std::string input =
+      "%%Page: 1 1\n%%BeginPageSetup\npdfStartPage\n%%EndPageSetup\n"
+      "5 5 translate\nbody\nshowpage\n";
+  PassResult r = runPass(input, 1, 0, 0, 2);
+  EXPECT_EQ(r.output, kModeOne + kModeTwo + input);
+}
+
 TEST(ManualBookletOrder, NumberUpOneLeavesEveryLineInPlace) {
   PassResult r = runPass(job(2), 1, 2, 2, 1);
   EXPECT_EQ(r.output, withBefore(withBefore(job(2), 2, kModeTwo), 1, kModeOne));

@@ -1,6 +1,7 @@
 // The intermediate PDF between the imposition and the manual-duplex pass:
 // a file of a unique name beside the output, mode 0600, removed when the
-// object goes and when the job is cancelled (SIGTERM).
+// object goes and when the job is cancelled (SIGTERM), also while other
+// intermediate files are alive.
 #pragma once
 #include <string>
 
@@ -20,4 +21,5 @@ class IntermediateFile {
 
  private:
   std::string path_;
+  int slot_ = -1;  // in the signal handler's table; -1 when not watched
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "IntermediateFile.h"
 #include "support/Files.h"
@@ -50,6 +51,54 @@ TEST(IntermediateFileTest, MissingFolderGivesNoFile) {
   IntermediateFile file;
   EXPECT_FALSE(file.create(dir.file("missing/out.pdf")));
   EXPECT_TRUE(file.path().empty());
+}
+
+// Runs `job` in a child that ends by SIGTERM; the child's alarm ends a
+// handler that spins instead.
+void expectEndsByTerm(const std::function<void()>& job) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);
+    job();
+    raise(SIGTERM);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+TEST(IntermediateFileTest, CancellingRemovesEveryFileAliveAtOnce) {
+  testsupport::TempDir dir;
+  std::string output = dir.file("out.pdf");
+  expectEndsByTerm([&] {
+    static IntermediateFile a, b, c;
+    if (!a.create(output) || !b.create(output) || !c.create(output)) _exit(2);
+    b.remove();
+  });
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(IntermediateFileTest, FilesGoneInAnyOrderLeaveTheDispositionAsItWas) {
+  testsupport::TempDir dir;
+  std::string output = dir.file("out.pdf");
+  {
+    IntermediateFile a, b;
+    ASSERT_TRUE(a.create(output));
+    ASSERT_TRUE(b.create(output));
+    a.remove();
+  }
+  struct sigaction now;
+  ASSERT_EQ(sigaction(SIGTERM, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  // A later file still ends a cancelled job.
+  expectEndsByTerm([&] {
+    static IntermediateFile later;
+    if (!later.create(output)) _exit(2);
+  });
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(IntermediateFileTest, CancelledJobLeavesNoIntermediate) {

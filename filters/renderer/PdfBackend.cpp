@@ -84,7 +84,14 @@ bool finite(const QPDFObjectHandle::Rectangle& r) {
 // An object of the source as an object of the destination: indirect ones
 // through qpdf's foreign copy (each copied once), direct ones rebuilt.
 QPDFObjectHandle copyToDestination(QPDF& destination, QPDFObjectHandle object) {
-  if (object.isIndirect()) return destination.copyForeignObject(object);
+  if (!object.isInitialized()) return QPDFObjectHandle::newNull();
+  if (object.isIndirect()) {
+    // qpdf does not copy a page tree node (a broken file can point at one
+    // from anywhere) and hands back an empty handle; left in a dictionary,
+    // that handle would be read when the destination is destroyed.
+    QPDFObjectHandle copy = destination.copyForeignObject(object);
+    return copy.isInitialized() ? copy : QPDFObjectHandle::newNull();
+  }
   if (object.isDictionary()) {
     QPDFObjectHandle copy = QPDFObjectHandle::newDictionary();
     for (const std::string& key : object.getKeys()) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ColumnText.h"
 #include "FileIdentity.h"
 #include "Logger.h"
 #include "MacRoman.h"
@@ -28,6 +29,9 @@ float radiansOf(double degrees) {
 double intensity(uint8_t component) {
   return component == 0 ? 0.0 : 1.0;
 }
+
+// The size of the platform's default font.
+constexpr double kDefaultFontSize = 12.0;
 
 int truncatedInt(double value) {
   if (std::isnan(value)) return 0;
@@ -258,27 +262,26 @@ void PdfRenderer::engSetTextMode(const std::string& fontName, float size, float 
   text_.color = color;
 }
 
-const PdfRenderer::TextForm* PdfRenderer::textForm(const std::string& text) {
-  char settings[96];
-  std::snprintf(settings, sizeof settings, "%a %d %d %d %a", static_cast<double>(text_.size),
-                text_.color.red, text_.color.green, text_.color.blue,
-                static_cast<double>(text_.color.alpha));
-  std::string key = text_.fontName + '\0' + settings + '\0' + text;
+TextLayout& PdfRenderer::textLayout() {
+  if (!textLayout_) textLayout_ = std::make_unique<TextLayout>();
+  return *textLayout_;
+}
+
+const PdfRenderer::TextForm* PdfRenderer::textForm(const std::string& utf8,
+                                                   const TextStyle& style) {
+  char settings[256];
+  std::snprintf(settings, sizeof settings, "%a %d %d %d %a %d %a %a %a %a", style.size, style.bold,
+                style.underline, style.alignment, style.width, style.rightToLeft, style.red,
+                style.green, style.blue, style.alpha);
+  std::string key = style.fontName + '\0' + settings + '\0' + utf8;
   auto found = textForms_.find(key);
   if (found != textForms_.end()) return &found->second;
 
-  if (!textLayout_) textLayout_ = std::make_unique<TextLayout>();
-  TextStyle style;
-  style.fontName = text_.fontName;
-  style.size = text_.size;
-  style.red = intensity(text_.color.red);
-  style.green = intensity(text_.color.green);
-  style.blue = intensity(text_.color.blue);
-  style.alpha = text_.color.alpha;
   TextDrawing drawing;
-  if (!textLayout_->draw(macRomanToUtf8(text), style, drawing)) return nullptr;
+  if (!textLayout().draw(utf8, style, drawing)) return nullptr;
   TextForm form;
-  form.baselineStart = {drawing.layoutOrigin.x, drawing.layoutOrigin.y - drawing.baseline};
+  form.layoutOrigin = drawing.layoutOrigin;
+  form.baseline = drawing.baseline;
   form.form = backend_->formFromPdf(std::move(drawing.pdf));
   if (form.form == 0) return nullptr;
   return &textForms_.emplace(key, form).first->second;
@@ -289,7 +292,14 @@ const PdfRenderer::TextForm* PdfRenderer::textForm(const std::string& text) {
 void PdfRenderer::engDrawText(const std::string& text, Offset at) {
   Logger log("Renderer", "engDrawText");
   if (!canDraw() || text.empty()) return;
-  const TextForm* form = textForm(text);
+  TextStyle style;
+  style.fontName = text_.fontName;
+  style.size = text_.size;
+  style.red = intensity(text_.color.red);
+  style.green = intensity(text_.color.green);
+  style.blue = intensity(text_.color.blue);
+  style.alpha = text_.color.alpha;
+  const TextForm* form = textForm(macRomanToUtf8(text), style);
   std::string name = form ? backend_->placeForm(form->form) : std::string();
   if (name.empty()) {
     log.Log("Text not drawn: %s, font %s %f", text.c_str(), text_.fontName.c_str(),
@@ -299,15 +309,75 @@ void PdfRenderer::engDrawText(const std::string& text, Offset at) {
   double c = std::cos(text_.angle), s = std::sin(text_.angle);
   content_.saveState();
   content_.concat(c, s, -s, c, at.x, at.y);
-  content_.concat(1, 0, 0, 1, -form->baselineStart.x, -form->baselineStart.y);
+  content_.concat(1, 0, 0, 1, -form->layoutOrigin.x, -(form->layoutOrigin.y - form->baseline));
   content_.drawXObject(name);
   content_.restoreState();
 }
 
-double PdfRenderer::engDrawParagraphFrame(const std::vector<ColumnText*>& /*columns*/,
-                                          TextAlignment /*direction*/, PageRect /*frame*/,
-                                          Offset /*start*/, double /*spacing*/) {
-  return 0.0;
+void PdfRenderer::placeTextForm(const TextForm& form, double x, double top) {
+  std::string name = backend_->placeForm(form.form);
+  if (name.empty()) return;
+  content_.saveState();
+  content_.concat(1, 0, 0, 1, x - form.layoutOrigin.x, top - form.layoutOrigin.y);
+  content_.drawXObject(name);
+  content_.restoreState();
+}
+
+TextStyle PdfRenderer::engGetTextAttributes(const ColumnText* column,
+                                            TextAlignment direction) const {
+  TextStyle style;
+  if (!column) return style;
+  TextAlignment alignment = column->getTextAlignment();
+  if (alignment == kAlignCenter || alignment == kAlignJustified) {
+    style.alignment = alignment;
+  } else if (direction == kDirectionLeftToRight) {
+    style.alignment = alignment == kAlignRight ? kAlignRight : kAlignLeft;
+  } else if (direction == kDirectionRightToLeft) {
+    style.alignment = alignment == kAlignLeft ? kAlignRight : kAlignLeft;
+  } else {
+    style.alignment = kAlignLeft;
+  }
+  // No name, no size and plain: the default font; an empty name or a size
+  // of 0 leave that part to the default.
+  style.fontName = column->getFontName();
+  style.size = column->getFontSize() > 0 ? column->getFontSize() : kDefaultFontSize;
+  style.bold = column->getFontTypeFace() == kTypeFaceBold;
+  UnderlineStyle underline = column->getUnderlineStyle();
+  style.underline = underline >= 1 && underline <= 3 ? underline : 0;
+  style.rightToLeft = direction == kDirectionRightToLeft;
+  return style;
+}
+
+// Each column gets its share of the frame's width, from the left (the
+// columns reversed for right to left), its text set inside the share less
+// the spacing at its left. The row's top is start.y below the frame's top.
+double PdfRenderer::engDrawParagraphFrame(const std::vector<ColumnText*>& columns,
+                                          TextAlignment direction, PageRect frame, Offset start,
+                                          double spacing) {
+  Logger log("Renderer", "engDrawParagraphFrame");
+  if (!canDraw()) return 0.0;
+  std::vector<ColumnText*> row = columns;
+  if (direction == kDirectionRightToLeft) std::reverse(row.begin(), row.end());
+  double left = frame.xLeft;
+  double top = frame.yTop + frame.height - start.y;
+  double tallest = 0.0;
+  for (const ColumnText* column : row) {
+    if (!column) continue;
+    double slice = frame.width * column->getTextWidthInPercent() / 100.0;
+    TextStyle style = engGetTextAttributes(column, direction);
+    style.width = slice - spacing;
+    // Measured at the width it is set in, so a text that wraps once more
+    // there is neither cut off nor run into the next row.
+    double width = 0.0, needed = 0.0;
+    bool fits = style.width > 0.0 && textLayout().measure(column->getText(), style, width, needed);
+    if (osType_ == OS_DARWIN && osMajor_ == 6) needed += 20.0;
+    const TextForm* form =
+        fits && !column->getText().empty() ? textForm(column->getText(), style) : nullptr;
+    if (form) placeTextForm(*form, left + spacing, top);
+    tallest = std::max(tallest, needed);
+    left += slice;
+  }
+  return tallest;
 }
 
 double PdfRenderer::engDrawShape(PageRect frame, Offset position, PageRect shape,

@@ -14,9 +14,9 @@
 #include "OSDetails.h"
 #include "PdfContentStream.h"
 #include "RendererEngine.h"
+#include "TextLayout.h"
 
 class PdfBackend;
-class TextLayout;
 
 class PdfRenderer : public RendererEngine {
  public:
@@ -48,6 +48,10 @@ class PdfRenderer : public RendererEngine {
 
   // Strokes the four sides of rect; labels its corners when asked.
   void drawRect(PageRect rect, bool labelCorners);
+  // How one column of a paragraph in this direction is set: the alignment
+  // (left and right mirrored for right to left), its font when it names
+  // one, its underline, and the paragraph's base direction.
+  TextStyle engGetTextAttributes(const ColumnText* column, TextAlignment direction) const;
 
  private:
   bool canDraw() const;
@@ -56,15 +60,19 @@ class PdfRenderer : public RendererEngine {
   // Source page 1's media box, moved with its crop box to the origin.
   bool firstPageMediaBox(PageRect& box) const;
 
-  // A drawn text as a form of the destination, and where its first
-  // baseline starts in the form's coordinates.
+  // A drawn text as a form of the destination, and where its layout's
+  // top-left corner and first baseline are in the form's coordinates.
   struct TextForm {
     int form = 0;
-    Offset baselineStart;
+    Offset layoutOrigin;
+    double baseline = 0.0;
   };
-  // The form of this text in the current text settings, drawn once per
-  // destination; null when it cannot be drawn.
-  const TextForm* textForm(const std::string& text);
+  // The form of this UTF-8 text in this style, drawn once per destination;
+  // null when it cannot be drawn.
+  const TextForm* textForm(const std::string& utf8, const TextStyle& style);
+  // Draws the form with its layout's top-left corner at (x, top).
+  void placeTextForm(const TextForm& form, double x, double top);
+  TextLayout& textLayout();
 
   int sourcePageCount_ = 0;
   std::unique_ptr<PdfBackend> backend_;
@@ -92,5 +100,6 @@ class PdfRenderer : public RendererEngine {
   TextSettings text_;
   std::vector<TextSettings> savedText_;
   std::unique_ptr<TextLayout> textLayout_;  // made for the first text
+  // By text and every setting of its style.
   std::map<std::string, TextForm> textForms_;
 };

@@ -301,6 +301,33 @@ TEST_F(PdfRendererTest, UnfinishedDestinationIsRemoved) {
   EXPECT_FALSE(fileExists(out));
 }
 
+// qpdf hands back no object for a copy of the page tree; a page whose
+// resources name it (a damaged file after repair) once crashed the engine
+// when the destination was closed.
+TEST_F(PdfRendererTest, ResourcesNamingThePageTreeAreDrawnWithoutIt) {
+  std::string src = dir.file("tree.pdf");
+  ASSERT_TRUE(testpdf::writePageTreeInResourcesPdf(src, 2));
+  {
+    PdfRenderer engine;
+    ASSERT_TRUE(engine.engBeginRender(src, out));
+    for (int page : {2, 1}) {
+      ASSERT_TRUE(engine.engBeginPage(page));
+      EXPECT_TRUE(engine.engRenderPage(page));
+      EXPECT_TRUE(engine.engEndPage());
+    }
+    engine.engEndRender();
+  }
+  std::string check;
+  EXPECT_TRUE(pdftools::qpdfCheck(out, &check)) << check;
+  EXPECT_EQ(pdftools::shownPageNumber(out, 1), 2);
+  EXPECT_EQ(pdftools::shownPageNumber(out, 2), 1);
+  // Dropped unfinished, too.
+  PdfRenderer engine;
+  ASSERT_TRUE(engine.engBeginRender(src, dir.file("dropped.pdf")));
+  engine.engBeginPage(1);
+  engine.engRenderPage(2);
+}
+
 // Draws texts on page 1 of a one-page Letter source, one a call of draw.
 class PdfRendererTextTest : public PdfRendererTest {
  protected:

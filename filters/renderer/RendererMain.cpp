@@ -12,12 +12,16 @@
 #include "CommandProcessor.h"
 #include "EndPageCmd.h"
 #include "EndRenderCmd.h"
+#include "FaxCoverCTMCalculator.h"
+#include "FaxRendererCmd.h"
 #include "FileIdentity.h"
 #include "HolePunchCTMCalculator.h"
 #include "HolePunchRendererCmd.h"
 #include "IntermediateFile.h"
+#include "LocalizedResHandler.h"
 #include "LogSettings.h"
 #include "Logger.h"
+#include "ManualDuplexRenderCmd.h"
 #include "PosterCTMCalculator.h"
 #include "PosterRenderCmd.h"
 #include "PrintOption.h"
@@ -68,6 +72,12 @@ void runImpositionPass(PrintOption& options, const EngineFactory& createEngine,
         calculators.size() > firstCalculator ? calculators.back().get() : nullptr;
     commands[kWatermarkKey] = std::make_unique<WatermarkRenderCmd>(engine.get(), calculator);
   }
+  if (options.isFaxCoverOn()) {
+    log.Log("Creating Fax Cover page command");
+    calculators.push_back(std::make_unique<FaxCoverCTMCalculator>(&options));
+    commands[kFaxCoverKey] =
+        std::make_unique<FaxRendererCmd>(engine.get(), &options, calculators.back().get());
+  }
   if (options.getHolePunchOption()) {
     log.Log("Creating Hole Punch command");
     calculators.push_back(std::make_unique<HolePunchCTMCalculator>(&options));
@@ -78,9 +88,17 @@ void runImpositionPass(PrintOption& options, const EngineFactory& createEngine,
 }
 
 void runManualDuplexPass(PrintOption& options, const EngineFactory& createEngine,
-                         const std::string& source) {
+                         const std::string& source, ResourceHandler& texts,
+                         Calculators& calculators) {
+  Logger log("Main", "runManualDuplexPass");
+  texts.initialize();
   std::unique_ptr<RendererEngine> engine = createEngine();
   CommandMap commands = frameCommands(engine.get(), source, options.getDestFile());
+  calculators.push_back(std::make_unique<PosterCTMCalculator>(&options));
+  auto command =
+      std::make_unique<ManualDuplexRenderCmd>(engine.get(), &options, calculators.back().get());
+  command->setLocalizedResHandler(&texts);
+  commands[kManualDuplexKey] = std::move(command);
   runPass(std::move(commands));
 }
 
@@ -89,7 +107,8 @@ bool impositionRequested(const PrintOption& options) {
          options.isFaxCoverOn() || options.getHolePunchOption();
 }
 
-void runPasses(PrintOption& options, const EngineFactory& createEngine, Calculators& calculators) {
+void runPasses(PrintOption& options, const EngineFactory& createEngine, ResourceHandler& texts,
+               Calculators& calculators) {
   Logger log("Main", "runPasses");
   bool imposition = impositionRequested(options);
   bool manualDuplex = options.getManualDuplexOption();
@@ -113,7 +132,7 @@ void runPasses(PrintOption& options, const EngineFactory& createEngine, Calculat
   }
   if (manualDuplex) {
     std::string source = imposition ? intermediate.path() : options.getSrcFile();
-    runManualDuplexPass(options, createEngine, source);
+    runManualDuplexPass(options, createEngine, source, texts, calculators);
     std::string path = intermediate.path();
     if (!intermediate.remove()) log.Log("Unable to delete the file : %s", path.c_str());
   }
@@ -124,11 +143,14 @@ void runPasses(PrintOption& options, const EngineFactory& createEngine, Calculat
 int rendererMain(int argc, const char** argv, const EngineFactory& createEngine) {
   LogSettings::initialize(true, "renderer.log", "");
   Logger log("Main", "Main");
+  auto texts = std::make_unique<LocalizedResHandler>();
   auto options = std::make_unique<PrintOption>(argc, argv);
   Calculators calculators;
-  runPasses(*options, createEngine, calculators);
+  runPasses(*options, createEngine, *texts, calculators);
   calculators.clear();
+  // The page-info file is appended as the options go.
   options.reset();
+  texts.reset();
   log.LogReturn();
   LogSettings::deleteInstatnce();
   return 0;

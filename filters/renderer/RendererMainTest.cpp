@@ -10,6 +10,9 @@
 #include "LogSettings.h"
 #include "RecordingEngine.h"
 #include "RendererMain.h"
+#include "TestLocale.h"
+#include "Utility.h"
+#include "bundle/DirectoryBundle.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -41,7 +44,11 @@ class RendererMainTest : public ::testing::Test {
     output = dir.file("out.pdf");
     info = dir.file("pageinfo");
     writeFile(input, "source");
+    // The instruction page's texts come from a bundle of the test's own.
+    writeStringsFile(dir.path(), "en", "\"INSTRUCTION_PAGE_HEADING\" = \"Heading\";\n");
+    Utility::setResourceBundleForTesting(&bundle);
   }
+  void TearDown() override { Utility::setResourceBundleForTesting(nullptr); }
 
   // Runs renderer with these arguments; each engine has `pages` pages.
   void run(std::vector<std::string> args, int pages = 2) {
@@ -71,6 +78,8 @@ class RendererMainTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
+  platform::bundle::DirectoryBundle bundle{dir.path()};
+  ScopedLocale locale{nullptr, "en_US.UTF-8"};
   std::string input, output, info;
   std::vector<std::string> log;
   int engines = 0;
@@ -95,6 +104,28 @@ TEST_F(RendererMainTest, ManualDuplexAloneRunsOnePassFromInputToOutput) {
   run({"input=" + input, "output=" + output, "manualduplex=true"});
   EXPECT_EQ(engines, 1);
   EXPECT_EQ(starts(), (std::vector<std::string>{input + " " + output}));
+}
+
+TEST_F(RendererMainTest, ManualDuplexLeavesItsPagesInThePageInfoFile) {
+  run({"input=" + input, "output=" + output, "tmpfile=" + info, "manualduplex=true",
+       "trayfacing=Tray_FaceUp", "binfacing=Bin_FaceUp"},
+      5);
+  EXPECT_EQ(count("endPage"), 8);
+  EXPECT_EQ(readFile(info), "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8");
+  // The instruction page: its heading from the strings file, the arrow.
+  int headings = 0;
+  for (const std::string& call : log) headings += call.find("u1] Heading") != std::string::npos;
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(count("shape frame 30.6 39.6 712.8 550.8 at 0 44.6 box 153 0 396 306 points 14 14"), 1);
+}
+
+TEST_F(RendererMainTest, BookletWithManualDuplexKeepsTheManualDuplexPageCount) {
+  // 3 pages: a booklet of 4, then manual duplex of 3 pages two a side (the
+  // recording engines do not read the intermediate): 4 + 4 pages.
+  run({"input=" + input, "output=" + output, "tmpfile=" + info, "booklet=true",
+       "manualduplex=true"},
+      3);
+  EXPECT_EQ(readFile(info), "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8");
 }
 
 TEST_F(RendererMainTest, BookletWithManualDuplexGoesThroughAPrivateIntermediate) {
@@ -174,6 +205,18 @@ std::vector<std::string> pageCalls(const std::vector<std::string>& log, int n) {
     }
   }
   return calls;
+}
+
+TEST_F(RendererMainTest, TheFaxCoverFollowsTheBookletOnEveryPage) {
+  run({"input=" + input, "output=" + output, "booklet=true", "faxcover=1"});
+  // Booklet 4 pages, fax 3: page 1 the booklet's page, then the cover.
+  EXPECT_EQ(count("endPage"), 4);
+  std::vector<std::string> page1 = pageCalls(log, 1);
+  ASSERT_GE(page1.size(), 3u);
+  EXPECT_EQ(page1[1], "renderPage 2");
+  EXPECT_EQ(page1[2], "pageSize 1 1");
+  EXPECT_EQ(page1[3].rfind("paragraph 0 ", 0), 0u) << page1[3];
+  EXPECT_EQ(pageCalls(log, 3), (std::vector<std::string>{"renderPage 0", "renderPage 2"}));
 }
 
 TEST_F(RendererMainTest, ImpositionCommandsRunInKeyOrderAndTheWatermarkFollowsThePoster) {

@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,12 +29,17 @@ class RendererRunTest : public ::testing::Test {
   // Runs renderer (the test build, whose trace marker is startlog in the
   // test's folder) as its caller does.
   testsupport::ProcessResult run(std::vector<std::string> args,
-                                 const char* program = RENDERER_UNDER_TEST_PATH) {
+                                 const char* program = RENDERER_UNDER_TEST_PATH,
+                                 const std::string& lang = "C") {
     testsupport::ProcessSpec spec;
     spec.argv = {program};
     spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env = testsupport::filterEnv(logs.path(), {{"RENDERER_TEST_STARTLOG", marker}});
+    spec.env =
+        testsupport::filterEnv(logs.path(), {{"RENDERER_TEST_STARTLOG", marker}, {"LANG", lang}});
     return testsupport::runProcess(spec);
+  }
+  testsupport::ProcessResult runIn(const std::string& lang, std::vector<std::string> args) {
+    return run(std::move(args), RENDERER_UNDER_TEST_PATH, lang);
   }
 
   std::vector<int> shownPages(const std::string& path) {
@@ -164,6 +171,153 @@ TEST_F(RendererRunTest, BookletWithManualDuplexRemovesItsIntermediate) {
                 .exitCode,
             0);
   EXPECT_TRUE(pdftools::qpdfCheck(output));
+  EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf", "out.pdf", "pageinfo"}));
+  // The booklet's 8 pages (4, 5, -, 3, 2, -, -, 1), two a side, tray and
+  // bin face down: instruction side, back sides, blank side, front sides.
+  EXPECT_EQ(shownPages(output), (std::vector<int>{0, 0, 0, 3, 0, 1, 0, 0, 4, 5, 2, 0}));
+  EXPECT_EQ(readFile(info), "MDUPLX_BLANK_PAGE=7\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=12");
+}
+
+struct FacingCase {
+  const char* tray;
+  const char* bin;
+  std::vector<int> shown;  // 0 for a blank side or the instruction page
+  int instruction;
+  std::string info;
+};
+
+TEST_F(RendererRunTest, ManualDuplexPrintsTheTwoRunsInTheOrderOfTheFacing) {
+  const FacingCase cases[] = {
+      {"Tray_FaceUp",
+       "Bin_FaceUp",
+       {1, 3, 5, 0, 2, 4, 0, 0},
+       4,
+       "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8"},
+      {"Tray_FaceUp",
+       "Bin_FaceDown",
+       {0, 1, 3, 5, 0, 4, 2, 0},
+       1,
+       "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8"},
+      {"Tray_FaceDown",
+       "Bin_FaceUp",
+       {5, 3, 1, 0, 0, 2, 4, 0},
+       4,
+       "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8"},
+      {"Tray_FaceDown",
+       "Bin_FaceDown",
+       {0, 2, 4, 0, 0, 1, 3, 5},
+       1,
+       "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8"},
+  };
+  for (const FacingCase& c : cases) {
+    unlink(info.c_str());
+    testsupport::ProcessResult r =
+        run({"input=" + input, "output=" + output, "manualduplex=true", "tmpfile=" + info,
+             std::string("trayfacing=") + c.tray, std::string("binfacing=") + c.bin});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(pdftools::qpdfCheck(output)) << c.tray << " " << c.bin;
+    EXPECT_EQ(shownPages(output), c.shown) << c.tray << " " << c.bin;
+    EXPECT_EQ(readFile(info), c.info) << c.tray << " " << c.bin;
+    EXPECT_EQ(
+        pdftools::pageText(output, c.instruction).rfind("Manual Duplex: Print the Other Side", 0),
+        0u)
+        << pdftools::pageText(output, c.instruction);
+  }
+  EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf", "out.pdf", "pageinfo"}));
+}
+
+// The instruction page's information text, in the frame 5 % inside a
+// Letter page (30.6 to 581.4 across): set from the left in English, from
+// the right in Hebrew.
+TEST_F(RendererRunTest, TheInstructionPageInTheUsersLanguageAndItsDirection) {
+  struct Case {
+    const char* lang;
+    const char* heading;
+    bool fromRight;
+  };
+  for (Case c : {Case{"en_GB.UTF-8", "Manual", false}, Case{"fr_FR.UTF-8", "Manual", false},
+                 Case{"he_IL.UTF-8", "הדפסה", true}}) {
+    ASSERT_EQ(runIn(c.lang, {"input=" + input, "output=" + output, "manualduplex=true"}).exitCode,
+              0);
+    std::vector<pdftools::WordBox> words = pdftools::wordBoxes(output, 1);
+    ASSERT_FALSE(words.empty()) << c.lang;
+    EXPECT_NE(pdftools::pageText(output, 1).find(c.heading), std::string::npos) << c.lang;
+    // The page's last line, the short end of the to-do text.
+    double last = 0;
+    for (const pdftools::WordBox& w : words) last = std::max(last, w.yMax);
+    double left = 612, right = 0;
+    for (const pdftools::WordBox& w : words) {
+      if (w.yMax < last - 6) continue;
+      left = std::min(left, w.xMin);
+      right = std::max(right, w.xMax);
+    }
+    if (c.fromRight) {
+      EXPECT_NEAR(right, 581.4, 1.5) << c.lang;
+      EXPECT_GT(left, 306) << c.lang;
+    } else {
+      EXPECT_NEAR(left, 35.6, 1.5) << c.lang;
+      EXPECT_LT(right, 306) << c.lang;
+    }
+  }
+}
+
+TEST_F(RendererRunTest, FaxCoverShowsItsCaptionsTextsAndTheDocumentsPageCount) {
+  testsupport::ProcessResult r =
+      run({"input=" + input, "output=" + output, "faxcover=1", "to-title=To:", "to=Bob Smith",
+           "from-title=From:", "from=Alice", "date-title=Date:", "subject-title=Subject:",
+           "subject=Quarterly numbers", "count-title=Pages:", "body=Call me on Monday."});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(pdftools::qpdfCheck(output));
+  EXPECT_EQ(shownPages(output), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  std::string cover = pdftools::pageText(output, 1);
+  for (const char* text : {"To: Bob Smith", "From: Alice", "Date: ", "Subject: Quarterly numbers",
+                           "Pages: 5", "Call me on Monday."}) {
+    EXPECT_NE(cover.find(text), std::string::npos) << text << " in " << cover;
+  }
+  bool bold = false;
+  for (const std::string& font : pdftools::listing({"pdffonts", output}, 0, 1)) {
+    bold = bold || font.find("NimbusRoman-Bold") != std::string::npos;
+  }
+  EXPECT_TRUE(bold);
+}
+
+TEST_F(RendererRunTest, FaxCoverInARightToLeftLanguagePutsEachCaptionRightOfItsText) {
+  testsupport::ProcessResult r =
+      runIn("he", {"input=" + input, "output=" + output, "faxcover=1", "to-title=אל", "to=Bob",
+                   "from-title=Sender", "from=Alice", "subject-title=Subject", "subject=Plans",
+                   "count-title=Pages"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<pdftools::WordBox> words = pdftools::wordBoxes(output, 1);
+  auto find = [&](const std::string& text) -> const pdftools::WordBox* {
+    for (const pdftools::WordBox& w : words) {
+      if (w.word == text) return &w;
+    }
+    ADD_FAILURE() << text << " not on the cover";
+    return nullptr;
+  };
+  const std::pair<const char*, const char*> rows[] = {
+      {"א", "Bob"}, {"Sender", "Alice"}, {"Subject", "Plans"}, {"Pages", "5"}};
+  for (const auto& [caption, text] : rows) {
+    const pdftools::WordBox* c = find(caption);
+    const pdftools::WordBox* t = find(text);
+    if (!c || !t) continue;
+    EXPECT_GT(c->xMin, t->xMax) << caption;
+    EXPECT_NEAR(c->yMin, t->yMin, 4) << caption;
+  }
+  // The texts end at the text column's right edge: 75 % of 550.8 from 30.6.
+  const pdftools::WordBox* bob = find("Bob");
+  ASSERT_NE(bob, nullptr);
+  EXPECT_NEAR(bob->xMax, 30.6 + 413.1, 1.5);
+}
+
+TEST_F(RendererRunTest, ResourcesNamingThePageTreeGiveAValidBookletAndNoIntermediate) {
+  ASSERT_TRUE(testpdf::writePageTreeInResourcesPdf(input, 3));
+  testsupport::ProcessResult r =
+      run({"input=" + input, "output=" + output, "booklet=true", "rtl=1", "cover=nnyy",
+           "signature=1", "manualduplex=true", "tmpfile=" + info});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::string check;
+  EXPECT_TRUE(pdftools::qpdfCheck(output, &check)) << check;
   EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf", "out.pdf", "pageinfo"}));
 }
 

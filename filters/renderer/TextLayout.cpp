@@ -190,19 +190,48 @@ TextLayout::~TextLayout() {
   finalized->wait();
 }
 
-bool TextLayout::draw(const std::string& text, const TextStyle& style, TextDrawing& out) {
-  out = TextDrawing();
-  if (text.empty() || !(style.size > 0.0) || style.size > kMaxPoints ||
-      !(style.width <= kMaxPoints) || text.size() > static_cast<size_t>(INT_MAX)) {
-    return false;
-  }
+namespace {
+
+bool canLayOut(const std::string& text, const TextStyle& style) {
+  return style.size > 0.0 && style.size <= kMaxPoints && style.width <= kMaxPoints &&
+         text.size() <= static_cast<size_t>(INT_MAX);
+}
+
+// The text laid out in the style. The base direction is the style's, never
+// one pango guesses from the text, so left and right stay where they are.
+LayoutPtr makeLayout(PangoContext* context, const std::string& text, const TextStyle& style) {
+  pango_context_set_base_dir(context,
+                             style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
   gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  LayoutPtr layout(pango_layout_new(impl_->context));
+  LayoutPtr layout(pango_layout_new(context));
+  pango_layout_set_auto_dir(layout.get(), FALSE);
   pango_layout_set_text(layout.get(), valid, -1);
   g_free(valid);
   pango_layout_set_font_description(layout.get(),
                                     describe(style.fontName, style.size, style.bold).get());
   shape(layout.get(), style);
+  return layout;
+}
+
+}  // namespace
+
+bool TextLayout::measure(const std::string& text, const TextStyle& style, double& width,
+                         double& height) {
+  width = height = 0.0;
+  if (!canLayOut(text, style)) return false;
+  if (text.empty()) return true;
+  LayoutPtr layout = makeLayout(impl_->context, text, style);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  width = style.width > 0.0 ? style.width : points(logical.width);
+  height = points(logical.height);
+  return true;
+}
+
+bool TextLayout::draw(const std::string& text, const TextStyle& style, TextDrawing& out) {
+  out = TextDrawing();
+  if (text.empty() || !canLayOut(text, style)) return false;
+  LayoutPtr layout = makeLayout(impl_->context, text, style);
 
   // The page holds everything the layout inks or takes room for.
   PangoRectangle ink, logical;

@@ -16,6 +16,9 @@ struct TextStyle {
   UnderlineStyle underline = 0;          // 0 none, 1 single, 2 thick, 3 double
   TextAlignment alignment = kAlignLeft;  // of the lines within `width`
   double width = 0.0;                    // above 0: lines are broken to fit it; else one line
+  // The paragraph's base direction, whatever the text's own: it orders
+  // the runs of a line and leaves the alignment as it is.
+  bool rightToLeft = false;
   // 0 to 1 each.
   double red = 0.0;
   double green = 0.0;
@@ -47,6 +50,9 @@ class TextLayout {
   // Draws UTF-8 text; an invalid sequence shows as U+FFFD. False when there
   // is nothing to draw or the drawing fails.
   bool draw(const std::string& text, const TextStyle& style, TextDrawing& out);
+  // The room the text takes, as draw would lay it out (0 by 0 for no
+  // text); false when the style cannot be laid out.
+  bool measure(const std::string& text, const TextStyle& style, double& width, double& height);
   // The family fontconfig chooses for a font name.
   std::string matchedFamily(const std::string& fontName, bool bold);
 

@@ -1,7 +1,8 @@
 // Arbitrary PPD text through optprobe's rewrite. The first two bytes choose
 // which defaults are reported; the rest is the PPD. Every output line must
 // be its input line, or that line with one reported key's tail rewritten,
-// and each key may rewrite one line at most.
+// and each key may rewrite one line at most; a PPD with a zero byte gives
+// no text.
 #include <unistd.h>
 
 #include <cstdint>
@@ -66,7 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string text = PPDFileModifier(ppdPath()).formatData(AUTO_CONFIGURE, pairs);
 
-  check(ppd.empty() ? text.empty() : (!text.empty() && text.back() == '\n'));
+  // A PPD that is empty or not text (a zero byte) gives nothing at all.
+  if (ppd.empty() || ppd.find('\0') != std::string::npos) {
+    check(text.empty());
+    return 0;
+  }
+  check(!text.empty() && text.back() == '\n');
   std::vector<std::string> in = splitLines(ppd), out = splitLines(text);
   check(in.size() == out.size());
   std::set<std::string> used;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ColumnText.h"
 #include "LogSettings.h"
 #include "PdfRenderer.h"
 #include "PrintOption.h"
@@ -76,12 +77,15 @@ void askEveryGetter(const PrintOption& options) {
   options.getFaxToInfo(a, b);
   options.getFaxSubjectInfo(a, b);
   options.getFaxMesageInfo(a);
+  options.getFaxFromInfo(a, b);
+  options.getFaxDateInfo(a);
+  options.getFaxCountInfo(a);
   options.getPageToPrint();
   options.getFoldOption();
 }
 
 // Draws every page (at most 8) turned, clipped, crossed by a line and
-// written over with the text.
+// written over with the text, as a line and as a row of columns.
 void drawDirectly(const std::string& input, const std::string& output, const std::string& text) {
   PdfRenderer engine;
   engine.engBeginRender(input, output);
@@ -100,6 +104,13 @@ void drawDirectly(const std::string& input, const std::string& output, const std
     engine.engSetTextMode(page % 2 ? "Times-Roman" : "Arial", 10.0f * page, 30.0f * page,
                           {255, 0, 0, 0.5f});
     engine.engDrawText(text, {50, 50});
+    ColumnText caption(text.substr(0, 20), 25 * page);
+    caption.setTextAlignment(page % 4);
+    caption.setUnderlineStyle(page % 5);
+    ColumnText body(text, 75);
+    body.setFont(page % 3 == 0 ? 1 : 0, page % 2 ? "" : "Arial", 4 * page);
+    engine.engDrawParagraphFrame({&caption, &body}, page % 3, engine.engGetSourcePageSize(1, 0),
+                                 {0, 10.0 * page}, 5.0 * (page - 2));
     engine.engEndPage();
   }
   engine.engEndRender();

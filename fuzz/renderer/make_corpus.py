@@ -50,6 +50,18 @@ SEEDS = {
     "poster-zero-beside-booklet": (
         b"poster=true\nposter-size=0\nbooklet=true\nwatermark=true\ncropmarks=1\n",
         pdf(["/MediaBox [0 0 300 400]"] * 3)),
+    "manualduplex-tray-up-bin-up": (
+        b"manualduplex=true\ntrayfacing=Tray_FaceUp\nbinfacing=Bin_FaceUp\nnumber-up=2\n",
+        pdf(["/MediaBox [0 0 300 400]"] * 5)),
+    "manualduplex-booklet-tumble-front": (
+        b"manualduplex=true\nbooklet=true\nDuplex=DuplexTumble\nfeeddirection=Feed_Front\n"
+        b"binfacing=Bin_FaceUp\n",
+        pdf(["/MediaBox [0 0 300 400]", "/MediaBox [0 0 400 300] /Rotate 90"])),
+    "faxcover-texts-rotated": (
+        b"faxcover=1\nto-title=To:\nto=\xd7\x90\xd7\x91 Bob\nfrom-title=From:\nsubject=\xff\xfe bad\n"
+        b"count-title=Pages:\nbody=a long message that wraps over more than one line of the "
+        b"cover page, and then some more words\nholepunch=true\n",
+        pdf(["/MediaBox [0 0 300 400] /Rotate 270", "/MediaBox [0 0 300 400]"])),
     "watermark-empty-pdf": (
         b"watermark=true\nfaxcover=1\nfrom=x\n",
         b"%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"

@@ -1,9 +1,12 @@
-// The mono chain end to end: renderer -> pdftops -> psfinisher, with the
-// page-info file between renderer and psfinisher, and the printer data read
-// by Ghostscript with a prelude that records per page what the printer is
-// told (manual-duplex mode, media selection, collation).
+// The mono chain end to end: renderer -> pdftops -> psfinisher (CUPS's
+// pstops in between for number-up jobs), with the page-info file between
+// renderer and psfinisher, and the printer data read by Ghostscript with a
+// prelude that records per page what the printer is told (manual-duplex
+// mode, media selection, collation) and what each page shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +51,27 @@ class MonoChainTest : public ::testing::Test {
     return r.out;
   }
 
+  // CUPS's pstops lays numberUp pages on each sheet, as the print system
+  // does for a PostScript queue.
+  std::string laidOut(const std::string& job, int numberUp) {
+    testsupport::ProcessResult r = run({"/usr/lib/cups/filter/pstops", "7", "alice", "t", "1",
+                                        "number-up=" + std::to_string(numberUp), job});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    testsupport::writeFile(dir_.file("nup.ps"), r.out);
+    return dir_.file("nup.ps");
+  }
+
+  // Files in the job's temporary folder besides the ones the test made.
+  std::set<std::string> leftovers() const {
+    const std::set<std::string> made = {"in.pdf", "out.pdf", "job.ps", "nup.ps", "pageinfo"};
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (!made.count(name)) left.insert(name);
+    }
+    return left;
+  }
+
   std::string info() const { return dir_.file("pageinfo"); }
 
   testsupport::TempDir dir_;
@@ -55,10 +79,12 @@ class MonoChainTest : public ::testing::Test {
 
 // What the printer is told on each page, in page order: the recorded lines
 // that came before the page ended, joined by "; ".
-std::vector<std::string> recordedPages(const std::string& printerData) {
+std::vector<std::string> recordedPages(const std::string& printerData,
+                                       const std::vector<std::string>& gsDevice = {
+                                           "-sDEVICE=nullpage"}) {
   const std::string prelude = readFile(RECORD_PRINTER_PS);
   testsupport::GsRun gs =
-      testsupport::ghostscript(prelude + testsupport::stripPjl(printerData), {"-sDEVICE=nullpage"});
+      testsupport::ghostscript(prelude + testsupport::stripPjl(printerData), gsDevice);
   EXPECT_EQ(gs.exitCode, 0) << gs.err;
   std::vector<std::string> pages;
   std::string pending;
@@ -79,6 +105,38 @@ std::vector<std::string> recordedPages(const std::string& printerData) {
 void expectRenders(const std::string& printerData) {
   std::string why;
   EXPECT_TRUE(testsupport::rendersInGhostscript(testsupport::stripPjl(printerData), &why)) << why;
+}
+
+// What a printed sheet shows, in the order txtwrite reads it: the numbers of
+// the source pages on it joined by "+", "I" for the instruction page, "-"
+// for a blank sheet.
+std::string shownOn(const std::string& text) {
+  std::string shown;
+  auto add = [&shown](const std::string& what) { shown += (shown.empty() ? "" : "+") + what; };
+  if (text.find("Manual Duplex: Print the Other Side") != std::string::npos) add("I");
+  for (size_t at = text.find("PAGE "); at != std::string::npos; at = text.find("PAGE ", at + 1)) {
+    const size_t digits = at + 5;
+    add(text.substr(digits, text.find_first_not_of("0123456789", digits) - digits));
+  }
+  return shown.empty() ? "-" : shown;
+}
+
+struct PrintedSheets {
+  std::vector<std::string> told;  // as recordedPages gives it
+  std::string shown;              // shownOn of each sheet, joined by " "
+};
+
+PrintedSheets printedSheets(const std::string& printerData) {
+  testsupport::TempDir texts;
+  PrintedSheets sheets;
+  sheets.told = recordedPages(printerData,
+                              {"-sDEVICE=txtwrite", "-sOutputFile=" + texts.file("sheet-%d.txt")});
+  for (size_t i = 1; i <= sheets.told.size(); ++i) {
+    const std::string path = texts.file("sheet-" + std::to_string(i) + ".txt");
+    const std::string text = testsupport::fileExists(path) ? readFile(path) : "(no text file)";
+    sheets.shown += (i > 1 ? " " : "") + shownOn(text);
+  }
+  return sheets;
 }
 
 TEST_F(MonoChainTest, BookletCoverMediaStandsOnThePageBeforeTheLast) {
@@ -103,5 +161,99 @@ TEST_F(MonoChainTest, BookletWithoutCoverSelectsNoMedia) {
   EXPECT_EQ(recordedPages(out), std::vector<std::string>(8));
   expectRenders(out);
 }
+
+// A five-page manual-duplex job. The page-info file names the instruction
+// page; the second half starts after half of PAGE_COUNT. psfinisher counts
+// sheets, so with number-up 2 those page numbers become sheet numbers.
+struct ManualDuplexCase {
+  const char* name;
+  std::vector<std::string> rendererOptions;
+  int numberUp;  // above 1: pstops lays the pages out and psfinisher is told
+  const char* pageInfo;
+  const char* sheets;  // as printedSheets shows them
+  int modeOneSheet;    // the instruction page's sheet
+  int modeTwoSheet;    // the first sheet of the second half
+};
+
+const ManualDuplexCase kManualDuplexCases[] = {
+    {"TrayUpBinUp",
+     {"trayfacing=Tray_FaceUp", "binfacing=Bin_FaceUp"},
+     1,
+     "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8",
+     "1 3 5 I 2 4 - -",
+     4,
+     5},
+    {"TrayUpBinDown",
+     {"trayfacing=Tray_FaceUp", "binfacing=Bin_FaceDown"},
+     1,
+     "MDUPLX_BLANK_PAGE=8\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8",
+     "I 1 3 5 - 4 2 -",
+     1,
+     5},
+    {"TrayDownBinUp",
+     {"trayfacing=Tray_FaceDown", "binfacing=Bin_FaceUp"},
+     1,
+     "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=4\r\nPAGE_COUNT=8",
+     "5 3 1 I - 2 4 -",
+     4,
+     5},
+    {"TrayDownBinDown",
+     {},
+     1,
+     "MDUPLX_BLANK_PAGE=5\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=8",
+     "I 2 4 - - 1 3 5",
+     1,
+     5},
+    // Instruction page 5 of 12 is the first page of sheet 3.
+    {"TwoUpTrayUpBinUp",
+     {"number-up=2", "trayfacing=Tray_FaceUp", "binfacing=Bin_FaceUp"},
+     2,
+     "MDUPLX_BLANK_PAGE=11\r\nMDUPLX_INSTR_PAGE=5\r\nPAGE_COUNT=12",
+     "1+2 5 I 3+4 - -",
+     3,
+     4},
+    // Booklet pages in booklet order, two a side.
+    {"BookletTrayDownBinDown",
+     {"booklet=true"},
+     2,
+     "MDUPLX_BLANK_PAGE=7\r\nMDUPLX_INSTR_PAGE=1\r\nPAGE_COUNT=12",
+     "I 3 1 - 4+5 2",
+     1,
+     4},
+};
+
+void PrintTo(const ManualDuplexCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ManualDuplexChain : public MonoChainTest,
+                          public ::testing::WithParamInterface<ManualDuplexCase> {};
+
+TEST_P(ManualDuplexChain, ModeCommandsStandBeforeTheSheetsThePageInfoNames) {
+  const ManualDuplexCase& c = GetParam();
+  std::vector<std::string> options = {"manualduplex=true"};
+  options.insert(options.end(), c.rendererOptions.begin(), c.rendererOptions.end());
+  std::string job = imposedJob(5, options);
+  EXPECT_EQ(readFile(info()), c.pageInfo);
+  std::string finisherOptions = "manualduplex=true";
+  if (c.numberUp > 1) {
+    job = laidOut(job, c.numberUp);
+    finisherOptions += " number-up=" + std::to_string(c.numberUp);
+  }
+  const std::string out = finish(job, finisherOptions);
+  EXPECT_EQ(leftovers(), std::set<std::string>());
+
+  const PrintedSheets sheets = printedSheets(out);
+  EXPECT_EQ(sheets.shown, c.sheets);
+  std::vector<std::string> expected(sheets.told.size());
+  ASSERT_GE(expected.size(), static_cast<size_t>(c.modeTwoSheet));
+  expected[c.modeOneSheet - 1] = "mode 1";
+  expected[c.modeTwoSheet - 1] = "mode 2";
+  EXPECT_EQ(sheets.told, expected);
+  expectRenders(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, ManualDuplexChain, ::testing::ValuesIn(kManualDuplexCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

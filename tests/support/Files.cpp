@@ -31,4 +31,12 @@ bool fileExists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
+std::string withoutLinesHolding(const std::string& text, const std::string& part) {
+  std::istringstream in(text);
+  std::string kept;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(part) == std::string::npos) kept += line + "\n";
+  return kept;
+}
+
 }  // namespace testsupport

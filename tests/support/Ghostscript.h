@@ -27,8 +27,8 @@ bool rendersInGhostscript(const std::string& postscript, std::string* why = null
 // -1 when gs fails.
 int gsPageCount(const std::string& postscript);
 
-// The text of each page as gs's txtwrite device gives it, pages separated
-// by form feeds as txtwrite writes them; empty when gs fails.
+// The text of the pages as gs's txtwrite device gives it (one stream, no
+// page separators); empty when gs fails.
 std::string gsText(const std::string& postscript);
 
 // One run of text as gs's txtwrite device places it: the page (from 1),

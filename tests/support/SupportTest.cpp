@@ -5,6 +5,8 @@
 
 #include "support/Files.h"
 #include "support/Ghostscript.h"
+#include "support/NetNamespace.h"
+#include "support/PrivateSnmpd.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -68,4 +70,32 @@ TEST(TempDir, RemovesItsFilesWhenDone) {
     EXPECT_TRUE(fileExists(kept));
   }
   EXPECT_FALSE(fileExists(kept));
+}
+
+TEST(PrivateSnmpd, ServesItsObjectsAndWalksThemAsTheDeviceQueryReadsThem) {
+  std::string why;
+  if (!enterPrivateNetNamespace(&why)) GTEST_SKIP() << why;
+  TempDir dir;
+  PrivateSnmpd agent(dir, "127.0.0.9", "t3st",
+                     "override .1.3.6.1.4.1.32473.9.1 integer -7\n"
+                     "override .1.3.6.1.4.1.32473.9.2 octet_str \"two words\"\n"
+                     "override .1.3.6.1.4.1.32473.9.3 octet_str \"\"\n"
+                     "override .1.3.6.1.4.1.32473.9.4 octet_str \"Behälter mit langem Namen\"\n"
+                     "override .1.3.6.1.4.1.32473.9.5 object_id .1.3.6.1.2.1.25.2.1.9\n"
+                     "override .1.3.6.1.4.1.32473.9.6 counter 12\n"
+                     "override .1.3.6.1.4.1.32473.8.1 unsigned 5\n");
+  std::string error;
+  ASSERT_TRUE(agent.start(error)) << error;
+  std::string rows;
+  ASSERT_TRUE(agent.walk(".1.3.6.1.4.1.32473.9", rows, error)) << error;
+  EXPECT_EQ(rows,
+            ".1.3.6.1.4.1.32473.9.1=-7\n"
+            ".1.3.6.1.4.1.32473.9.2=two words\n"
+            ".1.3.6.1.4.1.32473.9.3=\n"
+            ".1.3.6.1.4.1.32473.9.4=Behälter mit langem Namen\n"
+            ".1.3.6.1.4.1.32473.9.5=.1.3.6.1.2.1.25.2.1.9\n"
+            ".1.3.6.1.4.1.32473.9.6=12\n");
+  EXPECT_FALSE(agent.walk(".1.3.6.1.4.1.32473.8", rows, error));
+  EXPECT_EQ(agent.parseErrors(), "0");
+  EXPECT_NE(agent.log().find("Connection from UDP"), std::string::npos);
 }

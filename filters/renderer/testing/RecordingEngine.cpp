@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ColumnText.h"
+
 namespace {
 
 __attribute__((format(printf, 1, 2))) std::string format(const char* fmt, ...) {
@@ -121,15 +123,29 @@ void RecordingEngine::engSetLineParam(Color /*color*/, double width) {
 }
 
 double RecordingEngine::engDrawParagraphFrame(const std::vector<ColumnText*>& columns,
-                                              TextAlignment /*direction*/, PageRect /*frame*/,
-                                              Offset /*start*/, double /*spacing*/) {
-  record("paragraph " + std::to_string(columns.size()));
-  return 0.0;
+                                              TextAlignment direction, PageRect frame, Offset start,
+                                              double spacing) {
+  std::string call =
+      format("paragraph %d frame %g %g %g %g at %g %g spacing %g", direction, frame.xLeft,
+             frame.yTop, frame.height, frame.width, start.x, start.y, spacing);
+  for (const ColumnText* column : columns) {
+    call +=
+        format(" [%d%% a%d f%d %s %d u%d] ", column->getTextWidthInPercent(),
+               column->getTextAlignment(), column->getFontTypeFace(), column->getFontName().c_str(),
+               column->getFontSize(), column->getUnderlineStyle()) +
+        column->getText();
+  }
+  record(call);
+  return paragraphHeight;
 }
 
-double RecordingEngine::engDrawShape(PageRect /*frame*/, Offset /*position*/, PageRect /*shape*/,
+double RecordingEngine::engDrawShape(PageRect frame, Offset position, PageRect shape,
                                      const std::vector<Offset>& points, unsigned long count) {
-  record("shape " + std::to_string(points.size()) + " " + std::to_string(count));
+  lastShapePoints = points;
+  record(format("shape frame %g %g %g %g at %g %g box %g %g %g %g", frame.xLeft, frame.yTop,
+                frame.height, frame.width, position.x, position.y, shape.xLeft, shape.yTop,
+                shape.height, shape.width) +
+         " points " + std::to_string(points.size()) + " " + std::to_string(count));
   return 1.0;
 }
 

@@ -13,10 +13,15 @@ class RecordingEngine : public RendererEngine {
   std::vector<PageRect> sourcePages;
   bool beginResult = true;
   // Every call, in order, as text ("beginPage 1", "renderPage 3",
-  // "setCTM 180 -612 -792 1", "setTextMode Arial 100 45 255 0 0 0.5", ...).
+  // "setCTM 180 -612 -792 1", "setTextMode Arial 100 45 255 0 0 0.5",
+  // "paragraph 0 frame 30.6 39.6 712.8 550.8 at 0 39.6 spacing 5
+  // [25% a1 f0 Times-Roman 15 u0] To:", ...).
   std::vector<std::string> calls;
-  // The points of the last engDrawLineSegments.
+  // The points of the last engDrawLineSegments and engDrawShape.
   std::vector<Offset> lastSegments;
+  std::vector<Offset> lastShapePoints;
+  // What engDrawParagraphFrame answers, as the height of its row.
+  double paragraphHeight = 0.0;
   // Shared across engines of one run, when set: the calls of both passes.
   std::vector<std::string>* sharedLog = nullptr;
 

@@ -193,4 +193,25 @@ bool writeBrokenPdf(const std::string& path) {
   return static_cast<bool>(out);
 }
 
+bool writePageTreeInResourcesPdf(const std::string& path, int count) {
+  if (!writePdf(path, pages(count))) return false;
+  try {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    QPDFObjectHandle tree = pdf.getRoot().getKey("/Pages");
+    std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(pdf).getAllPages();
+    // Direct, as a damaged page's dictionary is read back.
+    QPDFObjectHandle page = all.back().getObjectHandle();
+    QPDFObjectHandle resources = page.getKey("/Resources").shallowCopy();
+    resources.replaceKey("/Tree", tree);
+    page.replaceKey("/Resources", resources);
+    std::string edited = path + ".edited";
+    QPDFWriter writer(pdf, edited.c_str());
+    writer.write();
+    return std::rename(edited.c_str(), path.c_str()) == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace testpdf

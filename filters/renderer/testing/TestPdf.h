@@ -46,5 +46,8 @@ bool writePdf(const std::string& path, const DocSpec& spec);
 bool writeZeroPagePdf(const std::string& path);
 // A file that starts like a PDF and is none.
 bool writeBrokenPdf(const std::string& path);
+// count pages, the last one's resources naming the page tree (as a damaged
+// file can after repair).
+bool writePageTreeInResourcesPdf(const std::string& path, int count);
 
 }  // namespace testpdf

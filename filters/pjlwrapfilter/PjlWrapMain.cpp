@@ -1,0 +1,219 @@
+// pjlwrapfilter's entry.
+#include "pjlwrapfilter/PjlWrapMain.h"
+
+#include <cups/ppd.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "common/ByteSearch.h"
+#include "common/PsStream.h"
+#include "common/PsWriter.h"
+#include "common/Psgets.h"
+#include "common/Str2num.h"
+#include "pjlwrapfilter/BorderInset.h"
+#include "pjlwrapfilter/PjlHeader.h"
+#include "pjlwrapfilter/PjlText.h"
+
+namespace {
+
+const char kUEL[] = "\x1b%-12345X";
+const size_t kUELSize = sizeof kUEL - 1;
+const char kEnterPostScript[] = "@PJL ENTER LANGUAGE = POSTSCRIPT";
+// psgets' capacity: longer lines come in pieces of 1023 bytes.
+const size_t kLineSize = 1024;
+
+// What a run holds, released on every way out.
+struct JobResources {
+  std::unique_ptr<PsStream> input;
+  int numOptions = 0;
+  cups_option_t* options = nullptr;
+  ppd_file_t* ppd = nullptr;
+
+  ~JobResources() {
+    input.reset();
+    cupsFreeOptions(numOptions, options);
+    if (ppd) ppdClose(ppd);
+  }
+};
+
+struct Line {
+  char text[kLineSize];
+  size_t length = 0;
+
+  bool read(PsStream* in) {
+    length = sizeof text;
+    return psgets(text, &length, in) != nullptr;
+  }
+  bool contains(const char* needle) const {
+    return bContainsBytes(text, length, needle, std::strlen(needle));
+  }
+  bool beginsWith(const char* prefix, size_t size) const {
+    return length >= size && std::memcmp(text, prefix, size) == 0;
+  }
+  bool beginsWithUelPjl() const {
+    return beginsWith(kUEL, kUELSize) && length >= kUELSize + 4 &&
+           std::memcmp(text + kUELSize, "@PJL", 4) == 0;
+  }
+};
+
+// The body's settings, read once.
+struct BodyRules {
+  bool collate = false;
+  int copies = 1;
+  bool border = false;
+};
+
+void vReport(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+// The job file, or -1 with errno set; a folder opens but cannot be read.
+int openJobFile(const char* path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    errno = EISDIR;
+    return -1;
+  }
+  return fd;
+}
+
+BodyRules readBodyRules(int numOptions, cups_option_t* options) {
+  BodyRules rules;
+  const char* mode = cupsGetOption("VDPrintMode", numOptions, options);
+  rules.copies =
+      str2num(cupsGetOption("com.apple.print.PrintSettings.PMCopies..n.", numOptions, options));
+  rules.collate = mode && !pjlwrap::bEqualsNoCase(mode, "Print") && rules.copies > 1;
+  rules.border =
+      pjlwrap::bOptionIs("com.apple.print.PrintSettings.PMBorder..b.", "true", numOptions, options);
+  return rules;
+}
+
+// A job that begins with its own PJL: its lines up to the ENTER LANGUAGE
+// line pass (its JOB NAME commands give way to the header's), and the
+// header goes right before that line. False when the job has no such line.
+bool copyJobPjl(JobResources& r, Line* line, PsWriter* out) {
+  while (line->read(r.input.get()) && !out->failed()) {
+    if (line->beginsWith("@PJL JOB NAME", 13)) continue;
+    if (line->contains(kEnterPostScript)) {
+      WritePJLHeader(r.numOptions, r.options, out);
+      out->write(line->text, line->length);
+      return true;
+    }
+    out->write(line->text, line->length);
+  }
+  return false;
+}
+
+void copyBody(JobResources& r, Line* line, PsWriter* out) {
+  const BodyRules rules = readBodyRules(r.numOptions, r.options);
+  float xScale = 1.0f;
+  bool atEof = false;
+  std::string inset;
+  while (line->read(r.input.get()) && !out->failed()) {
+    if (rules.collate && line->contains("%RBINumCopies:")) {
+      std::string request = "%!\n%Set collate copies = copy:\n<< /CollatedCopies " +
+                            std::to_string(rules.copies) + " >> setuserparams\n%EndUserSetup\n";
+      out->write(request.data(), request.size());
+    }
+    if (rules.border) {
+      pjlwrap::vReadBorderScale(line->text, line->length, &xScale);
+      if (pjlwrap::bInsetBorderRect(line->text, line->length, xScale, &inset)) {
+        out->write(inset.data(), inset.size());
+        continue;
+      }
+    }
+    if (line->length == 6 && std::memcmp(line->text, "%%EOF\n", 6) == 0) atEof = true;
+    // The print system's end-of-job Ctrl-D would end the printer's job
+    // before the closing UEL.
+    if (atEof && line->length == 1 && line->text[0] == '\x04') continue;
+    out->write(line->text, line->length);
+  }
+}
+
+int runJob(JobResources& r, char** argv, const stPjlWrapSeams& seams, PsWriter* out) {
+  r.numOptions = cupsParseOptions(argv[5], 0, &r.options);
+  const char* ppdPath = getenv("PPD");
+  r.ppd = ppdPath ? ppdOpenFile(ppdPath) : nullptr;
+  if (!r.ppd) {
+    vReport(seams.errorFd,
+            "ERROR: ppeOpenFile(" + std::string(ppdPath ? ppdPath : "(null)") + ")\n");
+    return 0;
+  }
+  ppdMarkDefaults(r.ppd);
+  cupsMarkOptions(r.ppd, r.numOptions, r.options);
+
+  std::unique_ptr<Line> line(new Line);
+  if (!line->read(r.input.get())) {
+    if (r.input->failed()) return -1;
+    vReport(seams.errorFd, "ERROR: Empty print file!\n");
+    return 0;
+  }
+  out->puts(kUEL);
+  out->puts("@PJL\n");
+  bool jobPjl = line->beginsWithUelPjl();
+  if (!jobPjl) {
+    WritePJLHeader(r.numOptions, r.options, out);
+    out->puts(kEnterPostScript);
+    out->puts("\n");
+    out->write(line->text, line->length);
+    copyBody(r, line.get(), out);
+    out->puts(kUEL);
+  } else if (copyJobPjl(r, line.get(), out)) {
+    copyBody(r, line.get(), out);
+  }
+  return r.input->failed() ? -1 : 0;
+}
+
+}  // namespace
+
+int iPjlWrapMain(int argc, char** argv, const stPjlWrapSeams& seams) {
+  // A closed output is a failed write (exit 1), not a silent end.
+  signal(SIGPIPE, SIG_IGN);
+  if (argc != 6 && argc != 7) {
+    vReport(seams.errorFd, "ERROR: pjlwrapfilter job-id user title copies options [file]\n");
+    return 1;
+  }
+  int inputFd = 0;
+  if (argc == 7) {
+    inputFd = openJobFile(argv[6]);
+    if (inputFd < 0) {
+      vReport(seams.errorFd,
+              std::string("ERROR: unable to open print file.: ") + std::strerror(errno) + "\n");
+      return 1;
+    }
+  }
+  PsWriter output(seams.outputFd, false);
+  int status;
+  {
+    JobResources resources;
+    resources.input.reset(new PsStream(inputFd, argc == 7));
+    status = runJob(resources, argv, seams, &output);
+  }
+  if (status < 0) {
+    vReport(seams.errorFd, "ERROR: unable to read print file.\n");
+    return 1;
+  }
+  if (!output.flush()) {
+    vReport(seams.errorFd, "ERROR: unable to write print data.\n");
+    return 1;
+  }
+  return status;
+}
