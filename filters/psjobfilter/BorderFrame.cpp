@@ -6,7 +6,8 @@
 
 namespace {
 
-// Columns: any other number of faces, then 2, 4, 6, 9, 16.
+// Columns by layout (iNupLayoutIndex): any other number of faces, then 2,
+// 4, 6, 9, 16.
 constexpr int kColumns = 6;
 const float mxThinlineSingleWidth[kColumns] = {0.5f, 0.737f, 1.042f, 1.475f, 1.565f, 2.084f};
 const float mxThinlineDualWidth[kColumns] = {0.5f, 0.737f, 1.042f, 1.475f, 1.565f, 2.084f};
@@ -16,23 +17,6 @@ const float mxHairlineDualWidth[kColumns] = {0.24f, 0.354f, 0.5f, 0.708f, 0.751f
 // inner offsets of double lines; X and Y alike for both weights.
 const float mxOutsideOffset[kColumns] = {14.2f, 3.3f, 4.7f, 6.6f, 7.0f, 9.6f};
 const float mxDualInsideOffset[kColumns] = {16.2f, 6.3f, 8.9f, 12.5f, 13.3f, 17.7f};
-
-int column(int faces) {
-  switch (faces) {
-    case 2:
-      return 1;
-    case 4:
-      return 2;
-    case 6:
-      return 3;
-    case 9:
-      return 4;
-    case 16:
-      return 5;
-    default:
-      return 0;
-  }
-}
 
 struct Rect {
   double x, y, w, h;
@@ -62,7 +46,7 @@ void dual(PsWriter* out, float width, const Rect& inside, const Rect& outside) {
 }  // namespace
 
 void vWriteFrame(PsWriter* out, int borderType, int orientation, int faces, int width, int height) {
-  int c = column(faces);
+  int c = iNupLayoutIndex(faces);
   bool landscape = bIsLandscape(orientation);
   Rect outside = rect(mxOutsideOffset[c], landscape, width, height);
   Rect inside = rect(mxDualInsideOffset[c], landscape, width, height);

@@ -55,21 +55,11 @@ constexpr CellTables buildTables() {
 
 constexpr CellTables kCellTables = buildTables();
 
+// The grid of kGrids for a number of faces, -1 for none.
 int gridOf(int faces, bool landscape6) {
-  switch (faces) {
-    case 2:
-      return 0;
-    case 4:
-      return 1;
-    case 6:
-      return landscape6 ? 3 : 2;
-    case 9:
-      return 4;
-    case 16:
-      return 5;
-    default:
-      return -1;
-  }
+  static const int kGridOfLayout[] = {-1, 0, 1, 2, 4, 5};
+  int layout = iNupLayoutIndex(faces);
+  return layout == 3 && landscape6 ? 3 : kGridOfLayout[layout];
 }
 
 // The written scale, and the scales and offsets the position follows from
@@ -152,21 +142,26 @@ stNupCell stNupCellOf(int faces, bool landscape6, eNupOrder order, bool rotated,
   return {t.x[m], t.y[m]};
 }
 
-float fNupScale(int faces) {
+int iNupLayoutIndex(int faces) {
   switch (faces) {
     case 2:
-      return 0.678f;
+      return 1;
     case 4:
-      return 0.48f;
+      return 2;
     case 6:
-      return 0.339f;
+      return 3;
     case 9:
-      return 0.32f;
+      return 4;
     case 16:
-      return 0.24f;
+      return 5;
     default:
-      return 1.0f;
+      return 0;
   }
+}
+
+float fNupScale(int faces) {
+  static const float kScales[] = {1.0f, 0.678f, 0.48f, 0.339f, 0.32f, 0.24f};
+  return kScales[iNupLayoutIndex(faces)];
 }
 
 stNupGeometry stGetNupGeometry(int numOptions, cups_option_t* options) {

@@ -24,6 +24,11 @@ struct stNupCell {
 // when rotated. Any other number of faces: column 1, row 1.
 stNupCell stNupCellOf(int faces, bool landscape6, eNupOrder order, bool rotated, int k);
 
+// The layouts with cell tables, 1 to 5 for 2, 4, 6, 9 and 16 faces; 0 for
+// any other number (pages at scale 1, all in the first cell). Tables that
+// differ by layout (scales, border widths and insets) are indexed by it.
+int iNupLayoutIndex(int faces);
+
 // The fixed cell scale of a number of faces (1 for layouts without one).
 float fNupScale(int faces);
 

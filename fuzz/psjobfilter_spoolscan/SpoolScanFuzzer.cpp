@@ -1,6 +1,6 @@
 // Arbitrary bytes as spool file A of the cover, interleave and N-up pass:
 // the scan, the page copies and the sheet loop. The first byte chooses the
-// creator type and one of sixteen option sets; the rest is the spool file.
+// creator type and one of the option sets; the rest is the spool file.
 #include <cups/ppd.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -16,17 +16,6 @@
 #include "psjobfilter/InsertPagePass.h"
 
 namespace {
-
-const char kPpd[] =
-    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
-    "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"FUZZ.PPD\"\n"
-    "*Manufacturer: \"VELDORA\"\n*Product: \"(tarvix M7)\"\n*ModelName: \"VELDORA tarvix M7\"\n"
-    "*ShortNickName: \"VELDORA tarvix M7\"\n*NickName: \"VELDORA tarvix M7\"\n"
-    "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n"
-    "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n"
-    "*PageSize A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
-    "*DefaultImageableArea: A4\n*ImageableArea A4: \"12 12 583 830\"\n"
-    "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n";
 
 const char* const kOptions[] = {
     "FrontCoverPage=True FrontCoverOption=BlankPrinter",
@@ -71,13 +60,8 @@ int gNull = -1;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char path[] = "/tmp/psjobfilter-spoolscan.XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) abort();
-  if (write(fd, kPpd, sizeof kPpd - 1) != static_cast<ssize_t>(sizeof kPpd - 1)) abort();
-  close(fd);
-  gPpd = ppdOpenFile(path);
-  unlink(path);
+  // The filter tests' colour-series PPD: A4 and Letter with their margins.
+  gPpd = ppdOpenFile(PSJOBFILTER_PPD);
   if (!gPpd) abort();
   ppdMarkDefaults(gPpd);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
