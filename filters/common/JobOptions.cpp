@@ -49,11 +49,6 @@ int layoutCount(int value) {
   return value < 1 ? 1 : value > kMaxLayoutCount ? kMaxLayoutCount : value;
 }
 
-// Printed covers take pages of the document: 1 for one side, 2 for both.
-int coverPages(int mode) {
-  return mode == 2 ? 1 : mode == 3 ? 2 : 0;
-}
-
 }  // namespace
 
 bool bGetRotate180(int numOptions, cups_option_t* options) {
@@ -201,6 +196,10 @@ int iGetOrient(int numOptions, cups_option_t* options) {
   return orient;
 }
 
+int iCoverPages(int coverMode) {
+  return coverMode == 2 ? 1 : coverMode == 3 ? 2 : 0;
+}
+
 bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options) {
   return bNeedToAddEmptyPageWithBackCoverPage(numOptions, options,
                                               iGetBeginPages(numOptions, options));
@@ -210,8 +209,8 @@ bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options
   int duplex = iGetDuplex(numOptions, options);
   if (duplex != 2 && duplex != 3) return false;
   long long rest = static_cast<long long>(beginPages) -
-                   coverPages(iGetFrontCoverPage(numOptions, options)) -
-                   coverPages(iGetBackCoverPage(numOptions, options));
+                   iCoverPages(iGetFrontCoverPage(numOptions, options)) -
+                   iCoverPages(iGetBackCoverPage(numOptions, options));
   long long faces = iGetNupFaces(numOptions, options);
   long long sides = (rest + faces - 1) / faces;
   return rest > 0 && sides % 2 == 1;

@@ -46,6 +46,9 @@ bool bGetCustomPaperSize(int numOptions, cups_option_t* options);
 int64_t sGetCustomPaperSize(int numOptions, cups_option_t* options);
 // 1 portrait, 2 landscape, 3 reverse portrait, 4 reverse landscape.
 int iGetOrient(int numOptions, cups_option_t* options);
+// The document pages a cover of this mode takes: 1 printed on one side, 2
+// on both, else 0.
+int iCoverPages(int coverMode);
 // True when a duplex job needs a blank side in front of its back cover.
 bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options);
 // The same for a document of beginPages pages (the post-pass's count when

@@ -16,12 +16,6 @@
 
 namespace {
 
-// Printed covers take pages of the document: one for one side, two for
-// both.
-int coverPages(int mode) {
-  return mode == 2 ? 1 : mode == 3 ? 2 : 0;
-}
-
 struct Pass {
   int numOptions;
   cups_option_t* options;
@@ -47,7 +41,7 @@ void blankCover(const Pass& p) {
 // Printed cover pages, each as a sheet of its own.
 void printedCover(const Pass& p, int mode, int64_t firstSource, stSheetCounters* c) {
   WritePS_ModifyToCoverPageDuplex_BottomHalf(p.numOptions, p.options, mode);
-  for (int j = 0; j < coverPages(mode); ++j) {
+  for (int j = 0; j < iCoverPages(mode); ++j) {
     c->cellCounter = 1;
     vPrintLogicalPage(*p.cells, firstSource + j, 1, p.page, c);
   }
@@ -72,7 +66,7 @@ void backCover(const Pass& p, stSheetCounters* c) {
   if (p.backMode == 1) {
     blankCover(p);
   } else {
-    printedCover(p, p.backMode, static_cast<int64_t>(p.beginPages) - coverPages(p.backMode), c);
+    printedCover(p, p.backMode, static_cast<int64_t>(p.beginPages) - iCoverPages(p.backMode), c);
   }
   media(p, kSheetBody);
   if (p.backMode != 1) WritePS_RestoreDuplex_BottomHalf(p.numOptions, p.options);
@@ -93,7 +87,7 @@ void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
       printedCover(p, p.frontMode, c.base, &c);
       media(p, kSheetBody);
       WritePS_RestoreDuplex_BottomHalf(p.numOptions, p.options);
-      c.base += coverPages(p.frontMode);
+      c.base += iCoverPages(p.frontMode);
     }
     c.cellCounter = 1;
     stSheetCounters again = c;
@@ -188,8 +182,8 @@ void vRearrangeNupWithoutBooklet(const stPageInfo* cells, PsStream* in, PsWriter
   p.page.geometry = stGetNupGeometry(numOptions, options);
   p.page.rotate180 = bGetRotate180(numOptions, options);
   p.page.borderType = iGetPMBorderLine(numOptions, options);
-  p.page.frontCoverPages = coverPages(p.frontMode);
-  p.page.bodyEnd = p.beginPages - coverPages(p.backMode);
+  p.page.frontCoverPages = iCoverPages(p.frontMode);
+  p.page.bodyEnd = p.beginPages - iCoverPages(p.backMode);
 
   stFrameSwitches switches;
   switches.sheetCount = static_cast<int>(p.total / p.faces);
