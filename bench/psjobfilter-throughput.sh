@@ -1,9 +1,11 @@
 #!/bin/sh
 # psjobfilter's pass-through speed and memory beside cat and CUPS's pstops
 # on the same large DSC job, and its peak memory on a job a tenth the size
-# (memory must not grow with the job). Not a test: it reports numbers and
-# whether the goals hold (psjobfilter at most half pstops' time; the same
-# peak memory for both sizes, within 10%).
+# (memory must not grow with the job); then a spooled 4-up job with a blank
+# front cover (scan, page copies, N-up placement) beside pstops doing
+# number-up=4 on the same job. Not a test: it reports numbers and whether
+# the goals hold (psjobfilter at most half pstops' time, for the pass-through
+# and for 4-up; the same peak memory for both sizes, within 10%).
 #
 # usage: bench/psjobfilter-throughput.sh [BUILD_DIR] [SIZE_MB] [PAGES]
 set -eu
@@ -52,8 +54,13 @@ pstops_r=$(best "$pstops" 1 bench job 1 "" "$work/big.ps")
 filter_r=$(best "$filter" 1 bench job 1 "" "$work/big.ps")
 spool_r=$(best "$filter" 1 bench job 1 "VDDuplex=BookletL" "$work/big.ps")
 small_r=$(best "$filter" 1 bench job 1 "" "$work/small.ps")
+nup4="com.apple.print.PrintSettings.PMLayoutRows..n.=2 com.apple.print.PrintSettings.PMLayoutColumns..n.=2"
+nup4="$nup4 FrontCoverPage=True FrontCoverOption=BlankPrinter"
+pstops4_r=$(best "$pstops" 1 bench job 1 "number-up=4" "$work/big.ps")
+filter4_r=$(best "$filter" 1 bench job 1 "$nup4" "$work/big.ps")
+small4_r=$(best "$filter" 1 bench job 1 "$nup4" "$work/small.ps")
 
-echo "$bytes $cat_r $pstops_r $filter_r $spool_r $small_r" | awk '
+echo "$bytes $cat_r $pstops_r $filter_r $spool_r $small_r $pstops4_r $filter4_r $small4_r" | awk '
   function mbs(s) { return s > 0 ? $1 / 1048576 / s : 0 }
   {
     printf "job: %.0f MB\n", $1 / 1048576
@@ -70,4 +77,13 @@ echo "$bytes $cat_r $pstops_r $filter_r $spool_r $small_r" | awk '
     grow = $11 > 0 ? $7 / $11 : 0
     printf "peak memory big / small job:     %.2f (goal: flat, at most 1.10) %s\n", grow,
            grow <= 1.1 ? "met" : "MISSED"
+    printf "%-28s %8.3f s %9.1f MB/s %8d KB peak\n", "pstops number-up=4", $12, mbs($12), $13
+    printf "%-28s %8.3f s %9.1f MB/s %8d KB peak\n", "psjobfilter 4-up, cover", $14, mbs($14), $15
+    printf "%-28s %8d KB peak (job a tenth the size)\n", "psjobfilter 4-up small job", $17
+    ratio4 = $12 > 0 ? $14 / $12 : 0
+    printf "time ratio 4-up psjobfilter / pstops: %.2f (goal: at most 0.50) %s\n", ratio4,
+           ratio4 <= 0.5 ? "met" : "MISSED"
+    grow4 = $17 > 0 ? $15 / $17 : 0
+    printf "4-up peak memory big / small job: %.2f (goal: flat, at most 1.10) %s\n", grow4,
+           grow4 <= 1.1 ? "met" : "MISSED"
   }'

@@ -3,7 +3,6 @@
 
 #include <strings.h>
 
-#include <climits>
 #include <cstring>
 
 #include "common/Str2num.h"
@@ -13,6 +12,7 @@ namespace {
 
 const char kRows[] = "com.apple.print.PrintSettings.PMLayoutRows..n.";
 const char kColumns[] = "com.apple.print.PrintSettings.PMLayoutColumns..n.";
+constexpr int kMaxLayoutCount = 4;
 
 bool beginsWith(const char* value, const char* literal) {
   return value && std::strncmp(value, literal, std::strlen(literal)) == 0;
@@ -44,9 +44,9 @@ int numberOr(const char* name, int fallback, int numOptions, cups_option_t* opti
   return value ? str2num(value) : fallback;
 }
 
-// Printed covers take pages of the document: 1 for one side, 2 for both.
-int coverPages(int mode) {
-  return mode == 2 ? 1 : mode == 3 ? 2 : 0;
+// Rows or columns of an N-up sheet, kept to the layouts there are.
+int layoutCount(int value) {
+  return value < 1 ? 1 : value > kMaxLayoutCount ? kMaxLayoutCount : value;
 }
 
 }  // namespace
@@ -119,10 +119,9 @@ int iGetNupFaces(int numOptions, cups_option_t* options) {
   const char* rows = cupsGetOption(kRows, numOptions, options);
   const char* columns = cupsGetOption(kColumns, numOptions, options);
   if (!rows || !columns) return 1;
-  long long faces = static_cast<long long>(str2num(rows)) * str2num(columns);
-  if (faces > INT_MAX) return INT_MAX;
-  if (faces < INT_MIN) return INT_MIN;
-  return static_cast<int>(faces);
+  // The sheet layouts go up to 4 by 4; the post-passes build a cell a face
+  // and loop over them, so the options never drive more.
+  return layoutCount(str2num(rows)) * layoutCount(str2num(columns));
 }
 
 int iGetNupOrder(int numOptions, cups_option_t* options) {
@@ -197,15 +196,22 @@ int iGetOrient(int numOptions, cups_option_t* options) {
   return orient;
 }
 
+int iCoverPages(int coverMode) {
+  return coverMode == 2 ? 1 : coverMode == 3 ? 2 : 0;
+}
+
 bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options) {
+  return bNeedToAddEmptyPageWithBackCoverPage(numOptions, options,
+                                              iGetBeginPages(numOptions, options));
+}
+
+bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options, int beginPages) {
   int duplex = iGetDuplex(numOptions, options);
   if (duplex != 2 && duplex != 3) return false;
-  long long rest = static_cast<long long>(iGetBeginPages(numOptions, options)) -
-                   coverPages(iGetFrontCoverPage(numOptions, options)) -
-                   coverPages(iGetBackCoverPage(numOptions, options));
-  // A layout of fewer than one page a side counts as one.
+  long long rest = static_cast<long long>(beginPages) -
+                   iCoverPages(iGetFrontCoverPage(numOptions, options)) -
+                   iCoverPages(iGetBackCoverPage(numOptions, options));
   long long faces = iGetNupFaces(numOptions, options);
-  if (faces < 1) faces = 1;
   long long sides = (rest + faces - 1) / faces;
   return rest > 0 && sides % 2 == 1;
 }

@@ -29,7 +29,7 @@ int iGetPoster(int numOptions, cups_option_t* options);
 // True when the job needs the second pass over a spool file.
 bool bSpoolSetting(int numOptions, cups_option_t* options);
 
-// Rows times columns; 1 when either is absent.
+// Rows times columns, each kept to 1 to 4; 1 when either is absent.
 int iGetNupFaces(int numOptions, cups_option_t* options);
 // The print system's layout direction 1, 3, 5 or 6; otherwise 1.
 int iGetNupOrder(int numOptions, cups_option_t* options);
@@ -46,5 +46,11 @@ bool bGetCustomPaperSize(int numOptions, cups_option_t* options);
 int64_t sGetCustomPaperSize(int numOptions, cups_option_t* options);
 // 1 portrait, 2 landscape, 3 reverse portrait, 4 reverse landscape.
 int iGetOrient(int numOptions, cups_option_t* options);
+// The document pages a cover of this mode takes: 1 printed on one side, 2
+// on both, else 0.
+int iCoverPages(int coverMode);
 // True when a duplex job needs a blank side in front of its back cover.
 bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options);
+// The same for a document of beginPages pages (the post-pass's count when
+// the print settings carry none).
+bool bNeedToAddEmptyPageWithBackCoverPage(int numOptions, cups_option_t* options, int beginPages);

@@ -114,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{ACC(iGetNupFaces), nup(2, 3), 6},
         Case{ACC(iGetNupFaces), std::string(kRows) + "=2", 1},
-        Case{ACC(iGetNupFaces), nup(1, 1), 1},
-        Case{ACC(iGetNupFaces), nup(99999, 99999), 2147483647},
+        Case{ACC(iGetNupFaces), nup(1, 1), 1}, Case{ACC(iGetNupFaces), nup(99999, 99999), 16},
+        Case{ACC(iGetNupFaces), nup(0, 3), 3}, Case{ACC(iGetNupFaces), nup(-2, 2), 2},
+        Case{ACC(iGetNupFaces), nup(5, 1), 4},
         Case{ACC(iGetNupOrder), "com.apple.print.PrintSettings.PMLayoutDirection..n.=6", 6},
         Case{ACC(iGetNupOrder), "com.apple.print.PrintSettings.PMLayoutDirection..n.=2", 1},
         Case{ACC(iGetNupOrder), "com.apple.print.PrintSettings.PMLayoutDirection..n.=4", 1},

@@ -1,6 +1,8 @@
 // Buffered input over a file descriptor for the line reader: bytes are read
 // in large blocks, the offset is counted (64 bits) instead of asked of the
-// system per line, and the last two bytes read can be pushed back.
+// system per line, and the last two bytes read can be pushed back. Blocks
+// are read to a cache-line boundary: the kernel copies into a misaligned
+// buffer several times slower.
 #pragma once
 #include <sys/types.h>
 
@@ -48,7 +50,8 @@ class PsStream {
   int fd() const { return fd_; }
 
  private:
-  static constexpr size_t kKeep = 2;  // bytes kept before pos_ for unget
+  static constexpr size_t kKeep = 2;   // bytes kept before pos_ for unget
+  static constexpr size_t kLead = 64;  // where a block is read to (aligned)
   static constexpr size_t kBlock = 128 * 1024;
 
   bool refill();
@@ -56,9 +59,10 @@ class PsStream {
   int fd_;
   bool ownsFd_;
   unsigned char* buf_;
-  size_t pos_ = kKeep;
-  size_t end_ = kKeep;
+  size_t pos_ = kLead;
+  size_t end_ = kLead;
   int64_t offset_ = 0;
   bool ended_ = false;
   bool failed_ = false;
+  bool absolute_ = false;  // offset_ counts from the file's start (after a seek)
 };

@@ -74,26 +74,27 @@ const char* scanLine(const char* p, size_t n, char* dst, const Scan& scan, unsig
   return nullptr;
 }
 
-// After a CR: CR LF when the LF follows and both fit, else the CR alone.
-// A CR LF that does not fit is left for the next call (unless nothing else
-// is in the buffer, where the CR goes alone so the reader moves on).
+// How a line whose CR follows len bytes ends: CR LF when the LF follows
+// and both fit, else the CR alone; a CR LF that does not fit after other
+// bytes is left to begin the next line. Answers the line's length.
+size_t crLineLength(size_t len, size_t room, bool lfFollows) {
+  if (!lfFollows) return len + 1;
+  if (len + 2 <= room) return len + 2;
+  return len > 0 ? len : 1;
+}
+
 void storeCrEnding(char* buffer, size_t* n, size_t room, PsStream* stream) {
+  size_t len = *n;
   int next = stream->get();
-  if (next == '\n') {
-    if (*n + 2 <= room) {
-      buffer[(*n)++] = '\r';
-      buffer[(*n)++] = '\n';
-      return;
-    }
+  size_t length = crLineLength(len, room, next == '\n');
+  // The byte after the CR belongs to the next line unless it is its LF.
+  if (next != PsStream::kEnd && length != len + 2) stream->unget();
+  if (length == len) {
     stream->unget();
-    if (*n > 0) {
-      stream->unget();
-      return;
-    }
-  } else if (next != PsStream::kEnd) {
-    stream->unget();
+    return;
   }
   buffer[(*n)++] = '\r';
+  if (length == len + 2) buffer[(*n)++] = '\n';
 }
 
 }  // namespace
@@ -133,4 +134,83 @@ char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* m
 
 char* psgets(char* buffer, size_t* inOutLength, PsStream* stream) {
   return psgets(buffer, inOutLength, stream, nullptr);
+}
+
+namespace {
+
+// The bytes a span stops at: line ends, CR and the marked bytes, spread
+// over vectors once per call.
+struct Stops {
+  explicit Stops(const PsLineMarks& m) : marks(m) {
+#ifdef __SSE2__
+    lf = _mm_set1_epi8('\n');
+    cr = _mm_set1_epi8('\r');
+    for (int k = 0; k < 4; ++k) mark[k] = _mm_set1_epi8(m.bytes[k]);
+#endif
+  }
+
+  // The line ends (lfs) and the other stops among the bytes from at on: a
+  // 16-byte chunk, or one byte at the end of the buffer. Answers how many
+  // bytes it looked at.
+  size_t at(const char* p, size_t at, size_t available, unsigned* lfs, unsigned* others) const {
+#ifdef __SSE2__
+    if (at + 16 <= available) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+      __m128i a = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, mark[0]));
+      __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, mark[1]), _mm_cmpeq_epi8(v, mark[2]));
+      __m128i c = _mm_or_si128(_mm_or_si128(a, b), _mm_cmpeq_epi8(v, mark[3]));
+      *lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+      *others = static_cast<unsigned>(_mm_movemask_epi8(c));
+      return 16;
+    }
+#endif
+    char c = p[at];
+    *lfs = c == '\n';
+    *others = c == '\r';
+    for (int k = 0; k < 4; ++k) *others |= c == marks.bytes[k];
+    return 1;
+  }
+
+  const PsLineMarks& marks;
+#ifdef __SSE2__
+  __m128i lf, cr, mark[4];
+#endif
+};
+
+}  // namespace
+
+size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
+  size_t available = 0;
+  const char* p = (stream && capacity >= 2) ? stream->peek(&available) : nullptr;
+  if (!p) return 0;
+  const size_t room = capacity - 1;
+  const Stops stops(marks);
+  size_t pos = 0;  // where the next line starts
+  for (size_t at = 0; at < available;) {
+    unsigned lfs = 0, others = 0;
+    size_t width = stops.at(p, at, available, &lfs, &others);
+    unsigned bits = lfs | others;
+    // A CR LF may have taken the first byte of this chunk.
+    if (pos > at) bits = pos - at >= width ? 0 : bits & (~0u << (pos - at));
+    while (bits) {
+      size_t stop = at + static_cast<size_t>(__builtin_ctz(bits));
+      // A long line comes in pieces of the room.
+      while (stop - pos >= room) pos += room;
+      if (lfs & (1u << (stop - at))) {
+        pos = stop + 1;
+      } else if (p[stop] == '\r' && stop + 1 < available) {
+        // A CR LF that does not fit ends the line before the CR; the CR is
+        // then met again, at the start of the next line.
+        pos += crLineLength(stop - pos, room, p[stop + 1] == '\n');
+      } else {
+        return pos;  // a marked line, or a CR whose next byte is not at hand
+      }
+      bits = pos - at >= width ? 0 : bits & (~0u << (pos - at));
+    }
+    at += width;
+  }
+  // The rest holds no line end: whole pieces of a long line are taken, the
+  // line that goes on past the buffer is psgets's.
+  while (available - pos >= room) pos += room;
+  return pos;
 }

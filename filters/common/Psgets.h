@@ -22,3 +22,11 @@ struct PsLineMarks {
 
 // psgets that also fills marks->found, in the same pass over the bytes.
 char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* marks);
+
+// The bytes of the whole lines at the start of the stream's buffered bytes,
+// split as psgets with this capacity splits them, up to the first line
+// that holds one of the marked bytes or does not end inside them; 0 when
+// the next line is such a line. Nothing is consumed: the caller copies or
+// skips the bytes (peek) and consumes them, so runs of lines that need no
+// look cost no call per line.
+size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks);

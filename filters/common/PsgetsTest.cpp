@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,95 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 class PsgetsCases : public ::testing::TestWithParam<Case> {};
+
+// Runs of unmarked lines taken with psspan end where psgets's lines end,
+// hold no marked line, and leave the rest to psgets.
+TEST_P(PsgetsCases, SpansEndWherePsgetsLinesEnd) {
+  const Case& c = GetParam();
+  std::vector<int64_t> ends;
+  int64_t total = 0;
+  for (const std::string& line : c.lines) ends.push_back(total += line.size());
+  for (char mark : {'%', 'y', '\x7f'}) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("in"), c.input);
+    PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+    PsLineMarks marks{{mark, mark, mark, mark}, 0};
+    std::vector<char> buf(c.capacity);
+    for (;;) {
+      size_t span = psspan(&stream, c.capacity, marks);
+      if (span > 0) {
+        size_t available = 0;
+        const char* p = stream.peek(&available);
+        ASSERT_LE(span, available);
+        EXPECT_EQ(std::string(p, span).find(mark), std::string::npos) << c.name;
+        stream.consume(span);
+      } else {
+        size_t len = c.capacity;
+        if (!psgets(buf.data(), &len, &stream)) break;
+      }
+      EXPECT_NE(std::find(ends.begin(), ends.end(), stream.tell()), ends.end())
+          << c.name << " at " << stream.tell();
+    }
+    EXPECT_EQ(stream.tell(), total) << c.name;
+  }
+}
+
+// The same over random mixes of line ends, marked bytes and long runs, for
+// small rooms and the filters' own.
+TEST(Psgets, SpansEndWherePsgetsLinesEndForAnyBytes) {
+  std::mt19937 random(20240611);
+  const char alphabet[] = {'a', 'b', '\r', '\n', '%', 'a', 'a', 'a'};
+  for (int round = 0; round < 400; ++round) {
+    std::string input;
+    size_t length = random() % 300;
+    for (size_t i = 0; i < length; ++i) {
+      input += (random() % 50 == 0) ? std::string(random() % 40, 'x')
+                                    : std::string(1, alphabet[random() % sizeof alphabet]);
+    }
+    for (size_t capacity : {size_t{2}, size_t{3}, size_t{4}, size_t{7}, size_t{19}, size_t{4096}}) {
+      std::vector<int64_t> ends;
+      Read plain = readLines(input, capacity);
+      for (int64_t end : plain.offsets) ends.push_back(end);
+      testsupport::TempDir dir;
+      testsupport::writeFile(dir.file("in"), input);
+      PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+      PsLineMarks marks{{'%', '%', '%', '%'}, 0};
+      std::vector<char> buf(capacity);
+      for (;;) {
+        size_t span = psspan(&stream, capacity, marks);
+        if (span > 0) {
+          size_t available = 0;
+          const char* p = stream.peek(&available);
+          ASSERT_LE(span, available);
+          ASSERT_EQ(std::string(p, span).find('%'), std::string::npos);
+          stream.consume(span);
+        } else {
+          size_t len = capacity;
+          if (!psgets(buf.data(), &len, &stream)) break;
+        }
+        ASSERT_NE(std::find(ends.begin(), ends.end(), stream.tell()), ends.end())
+            << "capacity " << capacity << " at " << stream.tell() << " of " << input.size();
+      }
+      ASSERT_EQ(stream.tell(), static_cast<int64_t>(input.size()));
+    }
+  }
+}
+
+TEST(Psgets, SpanTakesRunsOfUnmarkedLinesAtOnce) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), "a\nbb\r\ncc\rdd\n%mark\nee\nlast");
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  PsLineMarks marks{{'%', '@', '\x1b', '_'}, 0};
+  EXPECT_EQ(psspan(&stream, 4096, marks), 12u);
+  stream.consume(12);
+  EXPECT_EQ(psspan(&stream, 4096, marks), 0u);
+  char buf[4096];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  EXPECT_EQ(std::string(buf, len), "%mark\n");
+  // A last line without its end is psgets's to read.
+  EXPECT_EQ(psspan(&stream, 4096, marks), 3u);
+}
 
 TEST_P(PsgetsCases, SplitsAsTheLineEndsSay) {
   const Case& c = GetParam();
@@ -133,6 +224,35 @@ TEST(Psgets, SeekRestartsAtTheGivenOffset) {
   ASSERT_TRUE(psgets(buf, &len, &stream));
   EXPECT_EQ(std::string(buf, len), "third\n");
   EXPECT_EQ(stream.tell(), 19);
+}
+
+TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
+  // Numbered lines over three read blocks; seeks back into the block read,
+  // forward within it, to its very end, and to other blocks.
+  std::string input;
+  std::vector<int64_t> starts;
+  for (int i = 0; input.size() < 3 * 131072; ++i) {
+    starts.push_back(static_cast<int64_t>(input.size()));
+    input += "line " + std::to_string(i) + "\n";
+  }
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), input);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  char buf[64];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(stream.seek(0));
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  for (size_t line : {size_t{5}, size_t{2}, size_t{900}, starts.size() - 1, size_t{0}, size_t{7000},
+                      size_t{6999}, size_t{14000}, size_t{1}}) {
+    ASSERT_TRUE(stream.seek(starts[line]));
+    EXPECT_EQ(stream.tell(), starts[line]);
+    len = sizeof buf;
+    ASSERT_TRUE(psgets(buf, &len, &stream));
+    EXPECT_EQ(std::string(buf, len), "line " + std::to_string(line) + "\n");
+  }
+  ASSERT_TRUE(stream.seek(static_cast<int64_t>(input.size())));
+  len = sizeof buf;
+  EXPECT_EQ(psgets(buf, &len, &stream), nullptr);
 }
 
 TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {

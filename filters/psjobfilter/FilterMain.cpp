@@ -81,6 +81,17 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
   vInitLineState(&state);
   PsLineMarks marks = stLineMarkBytes();
   for (;;) {
+    // Page content comes in long runs of lines the pass only copies: each
+    // run is copied whole, straight from the input's buffer.
+    if (!eofFlag && bCopiesUnmarkedLines(job, state)) {
+      if (size_t run = psspan(r.input.get(), sizeof line, marks)) {
+        size_t available = 0;
+        vWrappedFwrite(r.input->peek(&available), 1, run, gpStdout, job.spooling);
+        r.input->consume(run);
+        if (outputFailed(job)) return;
+        continue;
+      }
+    }
     size_t length = sizeof line;
     if (!psgets(line, &length, r.input.get(), &marks)) break;
     if (state.bInBinary) {

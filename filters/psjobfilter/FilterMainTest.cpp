@@ -11,6 +11,7 @@
 
 #include "psjobfilter/FilterTestSupport.h"
 #include "support/Files.h"
+#include "support/Ghostscript.h"
 #include "support/Process.h"
 
 namespace {
@@ -147,10 +148,11 @@ TEST(FilterMain, SpooledJobLeavesNoSpoolFiles) {
   JobRun r = job.runProcess(input, JobSetup().opts("FrontCoverPage=True "
                                                    "FrontCoverOption=BlankPrinter"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, psjobtest::withPclOrientation(input));
   EXPECT_TRUE(job.tempFiles().empty());
   std::string why;
   EXPECT_TRUE(psjobtest::renders(r.out, &why)) << why;
+  // The blank cover and the job's two pages.
+  EXPECT_EQ(testsupport::gsPageCount(r.out), 3);
 }
 
 TEST(FilterMain, CancelledSpooledJobRemovesItsSpoolFiles) {

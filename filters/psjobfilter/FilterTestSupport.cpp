@@ -198,6 +198,11 @@ std::string CapturedOutput::take() {
   return fresh;
 }
 
+SpoolInput::SpoolInput(const std::string& bytes) {
+  testsupport::writeFile(dir_.file("spool"), bytes);
+  stream_.reset(new PsStream(open(dir_.file("spool").c_str(), O_RDONLY | O_CLOEXEC), true));
+}
+
 std::vector<std::string> pjlHeaderLines(const std::string& printerData) {
   std::vector<std::string> lines;
   const std::string start = "\x1b%-12345X@PJL JOB\n";

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/PsStream.h"
 #include "common/PsWriter.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -121,6 +122,18 @@ class CapturedOutput {
   testsupport::TempDir dir_;
   std::unique_ptr<PsWriter> writer_;
   size_t read_ = 0;
+};
+
+// Bytes in a file of the test's own, read as the post-passes read a spool
+// file.
+class SpoolInput {
+ public:
+  explicit SpoolInput(const std::string& bytes);
+  PsStream* stream() { return stream_.get(); }
+
+ private:
+  testsupport::TempDir dir_;
+  std::unique_ptr<PsStream> stream_;
 };
 
 // The lines of PJL printer data between the first UEL "@PJL JOB" line and

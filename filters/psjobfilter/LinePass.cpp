@@ -159,21 +159,26 @@ void insertAfterLine(const Pass& p) {
 }
 
 // True for a line that every step would only copy: page content, which is
-// most of a job. Every text the steps look for holds a marked byte, except
-// where a step acts without looking at the text (the first line of a
-// wrapped job, the lines of a feature block being replaced, the Ctrl-D
-// after "%%EOF") or matches unmarked texts (the creators' fix-ups, the
-// border inset, the booklet's showpage rules). A step added for unmarked
-// texts must be excluded here too.
+// most of a job.
 bool onlyCopied(const stLine& line, const stJobValues& job, const stLineState& st) {
-  if (line.marks != 0 || !st.bStarted || st.bInFeature || !st.bWriteLine) return false;
+  if (line.marks != 0 || !st.bWriteLine) return false;
   if (eofFlag && line.length == 1) return false;
-  if (gFilterType == 1 || gFilterType == 5) return false;
-  if (job.borderType != 0) return false;
-  return true;
+  return bCopiesUnmarkedLines(job, st);
 }
 
 }  // namespace
+
+// Every text the steps look for holds a marked byte, except where a step
+// acts without looking at the text (the first line of a wrapped job, the
+// lines of a feature block being replaced, the Ctrl-D after "%%EOF", a
+// binary section) or matches unmarked texts (the creators' fix-ups, the
+// border inset, the booklet's showpage rules). A step added for unmarked
+// texts must be excluded here too.
+bool bCopiesUnmarkedLines(const stJobValues& job, const stLineState& state) {
+  if (!state.bStarted || state.bInFeature || state.bInBinary) return false;
+  if (gFilterType == 1 || gFilterType == 5) return false;
+  return job.borderType == 0;
+}
 
 void vSupportedMainNotBinaryMode(stLine* line, char* scratch, char* featureKeyword, char** argv,
                                  int numOptions, cups_option_t* options, const stJobValues& job,

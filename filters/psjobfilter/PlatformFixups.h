@@ -23,7 +23,9 @@ inline void vSupportedMainShowpageAndTitle(const stLine& line, const stJobValues
     state->bWriteLine = false;
   }
   if (gFilterType == 5 && bLineHas(line, "/Title")) state->bTitleSeen = true;
-  if (bLineHas(line, "%%Pages:") && !bLineHas(line, "(atent)")) state->bPagesSeen = true;
+  // A "%%Pages: (atend)" header comment does not count: the count comes
+  // in the trailer.
+  if (bLineHas(line, "%%Pages:") && !bLineHas(line, "(atend)")) state->bPagesSeen = true;
   if (state->bPagesSeen && bookletBorder && !state->bTitleSeen &&
       bLineHas(line, "userdict/showpage/ESPshowpage load put\n")) {
     state->bWriteLine = false;
@@ -39,3 +41,9 @@ void vSupportedMainNupAndRotate180Cgpdftops(stLine* line, char* scratch, int num
                                             stLineState* state);
 // The border rectangle moved inward (10.5.0 and later, border on).
 void vSupportedMainBorderInset(stLine* line, const stJobValues& job, stLineState* state);
+// The placement line of one cgpdftops page in an unspooled N-up job
+// rotated by 180 degrees: "tx ty translate sx sy scale", from the job's
+// layout, the page's position on its sheet (gPageCount) and the scales of
+// the creator's own line; nothing for layouts without a cell table.
+void WritePS_Nup_Rotate180_with_cgpdftops(const stLine& line, int numOptions,
+                                          cups_option_t* options);

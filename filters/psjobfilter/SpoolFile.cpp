@@ -111,6 +111,11 @@ int iOpenSpoolFileForReading(const std::string& path) {
   return open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+int iOpenSpoolFileForWriting(const std::string& path) {
+  if (path.empty()) return -1;
+  return open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+}
+
 void vRemoveSpoolFiles() {
   vCloseSpoolFile();
   if (!cpSpoolFileAwithPID.empty()) unlink(cpSpoolFileAwithPID.c_str());

@@ -30,5 +30,8 @@ bool bSpoolFileFailed();
 void vWriteSpoolFile(const void* data, size_t length);
 // Opens a spool file for reading without following links; -1 on failure.
 int iOpenSpoolFileForReading(const std::string& path);
+// Opens a spool file made by vCreateSpoolFile (the booklet pass's B) for
+// writing it anew, without following links; -1 on failure.
+int iOpenSpoolFileForWriting(const std::string& path);
 // Closes A if open and removes both files; forgets the paths.
 void vRemoveSpoolFiles();

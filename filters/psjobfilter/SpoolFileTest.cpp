@@ -84,6 +84,26 @@ TEST_F(SpoolFile, ReadingDoesNotFollowALinkPlantedInItsPlace) {
   ASSERT_EQ(unlink(cpSpoolFileAwithPID.c_str()), 0);
   ASSERT_EQ(symlink(dir_.file("secret").c_str(), cpSpoolFileAwithPID.c_str()), 0);
   EXPECT_EQ(iOpenSpoolFileForReading(cpSpoolFileAwithPID), -1);
+  EXPECT_EQ(iOpenSpoolFileForWriting(cpSpoolFileAwithPID), -1);
+  EXPECT_EQ(testsupport::readFile(dir_.file("secret")), "not the job");
+}
+
+TEST_F(SpoolFile, SpoolFileBIsWrittenAnewAndReadBack) {
+  useTmp(dir_.path());
+  vCreateSpoolFile();
+  ASSERT_GE(giSpoolHandle, 0);
+  for (const char* text : {"first, longer text\n", "second\n"}) {
+    int fd = iOpenSpoolFileForWriting(cpSpoolFileBwithPID);
+    ASSERT_GE(fd, 0);
+    {
+      PsWriter out(fd, true);
+      out.puts(text);
+    }
+    EXPECT_EQ(testsupport::readFile(cpSpoolFileBwithPID), text);
+  }
+  int back = iOpenSpoolFileForReading(cpSpoolFileBwithPID);
+  EXPECT_GE(back, 0);
+  if (back >= 0) close(back);
 }
 
 TEST_F(SpoolFile, CancellingSignalRemovesBothFiles) {

@@ -194,7 +194,7 @@ std::vector<ColourCase> colourCases() {
         "com.apple.print.PrintSettings.PMTotalBeginPages..n.=4", "-o", "VDCollate=False"},
        {"@PJL SET QTY = 1"},
        {{"Page-one"}, {"Page-two", "Page-three"}, {"Page-four"}},
-       false},
+       true},
       // A booklet of one sheet: its outside carries the last and the first
       // page, its inside the second and the third.
       {"Booklet",

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "support/Files.h"
 #include "support/Ghostscript.h"
@@ -135,6 +136,33 @@ TEST_F(PsjobfilterUnderCupsd, SpooledJobPrintsWholeAndLeavesNoSpoolFile) {
   EXPECT_EQ(spooled, plain);
   EXPECT_EQ(
       system(("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()), 0);
+}
+
+// The scheduler's pstops lays the job out 1-up; psjobfilter puts the cover
+// in front and places four pages a sheet itself.
+TEST_F(PsjobfilterUnderCupsd, CoverAndFourUpJobIsLaidOutAgain) {
+  installCustomisationFile();
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
+  std::string out = print(fixture("src/seven-pages.ps"),
+                          "com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
+                          "com.apple.print.PrintSettings.PMLayoutColumns..n.=2 "
+                          "FrontCoverPage=True FrontCoverOption=BlankPrinter FrontCoverTray=Tray2");
+  EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n", 0), 0u);
+  std::string ps = testsupport::stripPjl(out);
+  std::string why;
+  EXPECT_TRUE(testsupport::rendersInGhostscript(ps, &why)) << why;
+  EXPECT_EQ(testsupport::gsPageCount(ps), 3);
+  // The cover is blank; pages 1 to 4 on the second sheet, 5 to 7 on the
+  // third.
+  std::vector<int> sheetOf(8, 0);
+  for (const testsupport::GsTextSpan& span : testsupport::gsTextSpans(ps)) {
+    for (int page = 1; page <= 7; ++page) {
+      if (span.text == "Page" + std::to_string(page)) sheetOf[page] = span.page;
+    }
+  }
+  EXPECT_EQ(sheetOf, (std::vector<int>{0, 2, 2, 2, 2, 3, 3, 3}));
+  EXPECT_NE(ps.find("/MediaPosition 0>>setpagedevice\n}if\n<</MediaType (plain)>>setpagedevice\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/Ghostscript.h"
 
 #include <sstream>
+#include <utility>
 
 #include "support/Files.h"
 #include "support/Process.h"
@@ -87,6 +88,57 @@ std::vector<GsPage> gsPages(const std::string& postscript) {
     pages[i].text = t.out;
   }
   return pages;
+}
+
+namespace {
+
+// The value of attribute name="..." in a txtwrite line, or "".
+std::string attribute(const std::string& line, const std::string& name) {
+  std::string key = name + "=\"";
+  size_t at = line.find(key);
+  if (at == std::string::npos) return std::string();
+  at += key.size();
+  size_t end = line.find('"', at);
+  return end == std::string::npos ? std::string() : line.substr(at, end - at);
+}
+
+std::string unescape(const std::string& text) {
+  static const std::pair<const char*, char> kEntities[] = {
+      {"&quot;", '"'}, {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}};
+  for (const auto& e : kEntities) {
+    if (text == e.first) return std::string(1, e.second);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<GsTextSpan> gsTextSpans(const std::string& postscript) {
+  // Format 0 gives each span's box and each character.
+  GsRun r = ghostscript(postscript, {"-sDEVICE=txtwrite", "-dTextFormat=0", "-sOutputFile=-"});
+  std::vector<GsTextSpan> spans;
+  if (r.exitCode != 0) return spans;
+  std::istringstream lines(r.out);
+  std::string line;
+  int page = 0;
+  GsTextSpan* open = nullptr;
+  while (std::getline(lines, line)) {
+    if (line.find("<page") != std::string::npos) {
+      ++page;
+    } else if (line.find("<span") != std::string::npos) {
+      std::istringstream box(attribute(line, "bbox"));
+      GsTextSpan span;
+      span.page = page;
+      box >> span.left >> span.top;
+      spans.push_back(span);
+      open = &spans.back();
+    } else if (line.find("</span>") != std::string::npos) {
+      open = nullptr;
+    } else if (open && line.find("<char") != std::string::npos) {
+      open->text += unescape(attribute(line, "c"));
+    }
+  }
+  return spans;
 }
 
 }  // namespace testsupport

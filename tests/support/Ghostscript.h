@@ -41,4 +41,17 @@ struct GsPage {
 // Every page in order; empty when gs fails.
 std::vector<GsPage> gsPages(const std::string& postscript);
 
+// One run of text as gs's txtwrite device places it: the page (from 1),
+// the text, and the left and top of its box in points, measured from the
+// page's top left corner.
+struct GsTextSpan {
+  int page = 0;
+  std::string text;
+  double left = 0;
+  double top = 0;
+};
+
+// The text runs of every page; empty when gs fails.
+std::vector<GsTextSpan> gsTextSpans(const std::string& postscript);
+
 }  // namespace testsupport

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Makes the generated fixtures of psjobfilter's tests from the hand-written
 # sources in src/: DSC jobs as CUPS's pstops filter writes them (for the
-# queue's PPD M7.ppd, 1-up and 2-up) and as Ghostscript's ps2write writes
-# them. Run from anywhere; the outputs land beside this script.
+# queue's PPD M7.ppd, 1-up and 2-up), as Ghostscript's ps2write writes them
+# and as poppler's pdftops writes them (from a PDF that Ghostscript makes).
+# Run from anywhere; the outputs land beside this script.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 pstops=${PSTOPS:-/usr/lib/cups/filter/pstops}
@@ -17,9 +18,18 @@ run_pstops() {
 
 run_pstops three-pages-1up.ps "PageSize=A4 Duplex=DuplexNoTumble" three-pages.ps
 run_pstops three-pages-2up.ps "PageSize=A4 number-up=2" three-pages.ps
+run_pstops seven-pages-1up.ps "PageSize=A4" seven-pages.ps
 
-gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ps2write -sOutputFile="$here/ps2write/three-pages.ps" \
-  "$here/src/three-pages.ps"
+for name in three-pages seven-pages; do
+  gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ps2write -sOutputFile="$here/ps2write/$name.ps" \
+    "$here/src/$name.ps"
+done
+
+mkdir -p "$here/pdftops"
+pdf=$(mktemp)
+trap 'rm -f "$pdf"' EXIT
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile="$pdf" "$here/src/seven-pages.ps"
+pdftops -paper A4 "$pdf" "$here/pdftops/seven-pages.ps"
 
 # Small jobs as the platform filters that psjobfilter recognises would
 # label them; cgpdftops.ps, pictwpstops.ps and banner.ps are written by hand.
