@@ -3,10 +3,10 @@
 
 #include <sys/utsname.h>
 
-#include <cctype>
 #include <climits>
 #include <utility>
 
+#include "LeadingDecimal.h"
 #include "Logger.h"
 
 namespace {
@@ -24,22 +24,6 @@ bool unameSource(std::string& sysname, std::string& release) {
   sysname = names.sysname;
   release = names.release;
   return true;
-}
-
-// atoi's reading of a decimal prefix, with the value held in range.
-int leadingNumber(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -61,12 +45,12 @@ int readCurrentOSDetails(SysOSType& kind, int& major, int& minor) {
   }
   if (!read) return -1;
   size_t firstDot = release.find('.');
-  major = leadingNumber(release.substr(0, firstDot));
+  major = leadingDecimalInt(release.substr(0, firstDot));
   minor = 0;
   if (firstDot != std::string::npos) {
     size_t secondDot = release.find('.', firstDot + 1);
     if (secondDot != std::string::npos)
-      minor = leadingNumber(release.substr(firstDot + 1, secondDot - firstDot - 1));
+      minor = leadingDecimalInt(release.substr(firstDot + 1, secondDot - firstDot - 1));
   }
   if (sysname == "Darwin") {
     kind = OS_DARWIN;

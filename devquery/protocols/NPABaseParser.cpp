@@ -24,6 +24,16 @@ int NPABaseParser::parseData(Data* response, CommandID) {
   return 0;
 }
 
+int NPABaseParser::checkAnswer(Data* response, CommandID id, long tooShort, Logger& log) {
+  if (response && response->size() <= tooShort) {
+    log.Log("error =%s", "INSUFFICIENT_NPA_DATA_ERROR");
+    return INSUFFICIENT_NPA_DATA_ERROR;
+  }
+  int valid = NPABaseParser::parseData(response, id);
+  if (valid != 0) parseStatus = valid;
+  return valid;
+}
+
 long NPABaseParser::ByteReverse(const unsigned char* bytes, unsigned short count) {
   // The bytes come most significant first; swapping them into a host
   // integer is what the name tells.

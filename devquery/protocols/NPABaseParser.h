@@ -5,6 +5,8 @@
 
 #include "Parser.h"
 
+class Logger;
+
 // Results of the NPA parsers besides 0.
 constexpr int NPA_DATA_RESPONSE_ERROR = 1;      // no answer (or no sub-parser for it)
 constexpr int NPA_DATA_BUFFER_ERROR = 2;        // the answer holds no bytes
@@ -32,5 +34,10 @@ class NPABaseParser : public Parser {
   static bool CheckForDataValidity(const unsigned char* bytes, unsigned long size);
 
  protected:
+  // The checks a derived parser's parseData opens with, written to its own
+  // trace scope: an answer of tooShort bytes or fewer gives 3 (parseStatus
+  // kept); then the packet test, whose failure is stored in parseStatus.
+  int checkAnswer(Data* response, CommandID id, long tooShort, Logger& log);
+
   int parseStatus = NOT_AVAILABLE;
 };

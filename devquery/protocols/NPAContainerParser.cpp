@@ -1,11 +1,10 @@
 // The header text and the container tree of RDC answers.
 #include "NPAContainerParser.h"
 
-#include <cctype>
-#include <climits>
 #include <cstdint>
 
 #include "Data.h"
+#include "LeadingDecimal.h"
 #include "Logger.h"
 
 namespace {
@@ -15,16 +14,7 @@ namespace {
 bool numberAfter(const std::string& text, size_t from, const char* key, int& value) {
   size_t at = text.find(key, from);
   if (at == std::string::npos) return false;
-  size_t pos = at + std::char_traits<char>::length(key);
-  while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  long long number = 0;
-  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
-    number = number * 10 + (text[pos++] - '0');
-    if (number > INT_MAX) number = INT_MAX;
-  }
-  value = static_cast<int>(negative ? -number : number);
+  value = leadingDecimalInt(text, at + std::char_traits<char>::length(key));
   return true;
 }
 
@@ -34,15 +24,8 @@ NPAContainerParser::~NPAContainerParser() = default;
 
 int NPAContainerParser::parseData(Data* response, CommandID id) {
   Logger log("NPAContainerParser", "parseData");
-  if (response && response->size() <= kRootOffset) {
-    log.Log("error =%s", "INSUFFICIENT_NPA_DATA_ERROR");
-    return INSUFFICIENT_NPA_DATA_ERROR;
-  }
-  int valid = NPABaseParser::parseData(response, id);
-  if (valid != 0) {
-    parseStatus = valid;
-    return valid;
-  }
+  int valid = checkAnswer(response, id, kRootOffset, log);
+  if (valid != 0) return valid;
   clearData();
   bytes_ = response->get();
   size_ = response->size();

@@ -2,10 +2,11 @@
 // device, so the text is taken only when it lies inside the answer.
 #include "ROCParser.h"
 
-#include <cctype>
+#include <algorithm>
 #include <climits>
 
 #include "Data.h"
+#include "LeadingDecimal.h"
 #include "Logger.h"
 
 namespace {
@@ -13,17 +14,7 @@ namespace {
 // As atol reads: leading blanks, a sign, decimal digits; 0 without digits.
 // Saturates instead of overflowing.
 long leadingNumber(const std::string& text) {
-  size_t pos = 0;
-  while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  long value = 0;
-  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
-    int digit = text[pos++] - '0';
-    if (value > (LONG_MAX - digit) / 10) return negative ? LONG_MIN : LONG_MAX;
-    value = value * 10 + digit;
-  }
-  return negative ? -value : value;
+  return static_cast<long>(std::clamp<long long>(leadingDecimal(text), LONG_MIN, LONG_MAX));
 }
 
 int forTrace(long value) {
@@ -38,15 +29,8 @@ ROCParser::~ROCParser() = default;
 
 int ROCParser::parseData(Data* response, CommandID id) {
   Logger log("ROCParser", "parseData");
-  if (response && response->size() <= kCountOffset) {
-    log.Log("error =%s", "INSUFFICIENT_NPA_DATA_ERROR");
-    return INSUFFICIENT_NPA_DATA_ERROR;
-  }
-  int valid = NPABaseParser::parseData(response, id);
-  if (valid != 0) {
-    parseStatus = valid;
-    return valid;
-  }
+  int valid = checkAnswer(response, id, kCountOffset, log);
+  if (valid != 0) return valid;
   clearData();
   const unsigned char* bytes = response->get();
   const long size = response->size();

@@ -3,8 +3,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdint>
-#include <limits>
+
+#include "LeadingDecimal.h"
 
 namespace {
 
@@ -26,20 +26,7 @@ size_t skipDigits(const std::string& text, size_t i) {
 }  // namespace
 
 int parseLeadingInt(const std::string& text) {
-  size_t i = skipSpace(text);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int>::min())
-                                 : std::numeric_limits<int>::max();
-  int64_t value = 0;
-  for (; i < text.size() && isDigit(text[i]); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > limit) {
-      value = limit;
-      break;
-    }
-  }
-  return static_cast<int>(negative ? -value : value);
+  return leadingDecimalInt(text);
 }
 
 double parseLeadingDouble(const std::string& text) {

@@ -1,11 +1,10 @@
 // Walk lines to rows.
 #include "SNMPWalkParserBase.h"
 
-#include <cctype>
 #include <climits>
-#include <cstdint>
 
 #include "Data.h"
+#include "LeadingDecimal.h"
 #include "Logger.h"
 #include "SNMPWalkRows.h"
 
@@ -65,18 +64,8 @@ int SNMPWalkParserBase::insertSNMPResponse(int row, const std::string& value) {
 }
 
 int SNMPWalkParserBase::readNumber(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<int64_t>(INT_MAX) + 1) return 0;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX || value < INT_MIN) return 0;
-  return static_cast<int>(value);
+  long long value = leadingDecimal(text);
+  return value > INT_MAX || value < INT_MIN ? 0 : static_cast<int>(value);
 }
 
 std::string SNMPWalkParserBase::valueAt(const Row& row, size_t position) {
