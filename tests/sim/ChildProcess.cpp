@@ -13,29 +13,14 @@
 #include <cstring>
 #include <thread>
 
-extern char** environ;
+#include "support/ExecVectors.h"
 
 namespace npasim {
 namespace {
 
 constexpr int kFirstSpareFd = 32;
 
-std::vector<std::string> environmentOf(const ChildSpec& spec) {
-  std::map<std::string, std::string> all;
-  if (spec.inheritEnv) {
-    for (char** e = environ; *e; ++e) {
-      const char* eq = std::strchr(*e, '=');
-      if (eq) all[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-    }
-  }
-  for (const auto& kv : spec.env) all[kv.first] = kv.second;
-  std::vector<std::string> out;
-  for (const auto& kv : all) out.push_back(kv.first + "=" + kv.second);
-  return out;
-}
-
-[[noreturn]] void execChild(const ChildSpec& spec, std::vector<char*>& argv,
-                            std::vector<char*>& envp, int statusFd) {
+[[noreturn]] void execChild(const ChildSpec& spec, testsupport::ExecVectors& exec, int statusFd) {
   signal(SIGPIPE, SIG_DFL);
   // Move every source out of the way first, so no target overwrites a
   // source that is still to be moved.
@@ -57,7 +42,7 @@ std::vector<std::string> environmentOf(const ChildSpec& spec) {
     (void)!write(statusFd, &e, sizeof e);
     _exit(127);
   }
-  execvpe(spec.program.empty() ? argv[0] : spec.program.c_str(), argv.data(), envp.data());
+  execvpe(spec.program.empty() ? exec.argv()[0] : spec.program.c_str(), exec.argv(), exec.envp());
   int e = errno;
   (void)!write(statusFd, &e, sizeof e);
   _exit(127);
@@ -70,12 +55,7 @@ pid_t startChild(const ChildSpec& spec, std::string& error) {
     error = "no program to start";
     return -1;
   }
-  std::vector<std::string> envs = environmentOf(spec);
-  std::vector<char*> argv, envp;
-  for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (const auto& e : envs) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
+  testsupport::ExecVectors exec(spec.argv, spec.env, spec.inheritEnv);
 
   int status[2];
   if (pipe2(status, O_CLOEXEC) != 0) {
@@ -89,7 +69,7 @@ pid_t startChild(const ChildSpec& spec, std::string& error) {
     close(status[1]);
     return -1;
   }
-  if (pid == 0) execChild(spec, argv, envp, status[1]);
+  if (pid == 0) execChild(spec, exec, status[1]);
   close(status[1]);
   int childErrno = 0;
   ssize_t n;

@@ -10,10 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 
-extern char** environ;
+#include "support/ExecVectors.h"
 
 namespace testsupport {
 namespace {
@@ -33,29 +32,10 @@ void closeFd(int& fd) {
   fd = -1;
 }
 
-std::vector<std::string> buildEnv(const ProcessSpec& spec) {
-  std::map<std::string, std::string> all;
-  if (spec.inheritEnv) {
-    for (char** e = environ; *e; ++e) {
-      const char* eq = std::strchr(*e, '=');
-      if (eq) all[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-    }
-  }
-  for (const auto& kv : spec.env) all[kv.first] = kv.second;
-  std::vector<std::string> out;
-  for (const auto& kv : all) out.push_back(kv.first + "=" + kv.second);
-  return out;
-}
-
 [[noreturn]] void execSpec(const ProcessSpec& spec) {
   if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) _exit(126);
-  std::vector<std::string> envs = buildEnv(spec);
-  std::vector<char*> argv, envp;
-  for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (const auto& e : envs) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  execve(argv[0], argv.data(), envp.data());
+  ExecVectors exec(spec.argv, spec.env, spec.inheritEnv);
+  execve(exec.argv()[0], exec.argv(), exec.envp());
   _exit(127);
 }
 
