@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "Logger.h"
+#include "PageListText.h"
 #include "PagePlacement.h"
 #include "PrintOption.h"
 #include "RendererEngine.h"
@@ -129,13 +129,7 @@ bool BookletRenderCmd::writePageCountToFile(int count) {
 
 void BookletRenderCmd::logBookletPage(const std::vector<int>& pages) {
   Logger log("Booklet", "logBookletPage");
-  std::string line;
-  for (int page : pages) {
-    char entry[10];
-    std::snprintf(entry, sizeof entry, "%d, ", page);
-    line += entry;
-  }
-  log.Log("%s", line.c_str());
+  log.Log("%s", pageListText(pages).c_str());
 }
 
 void BookletRenderCmd::execute(int page) {

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 
 #include "ColumnText.h"
 #include "InstDirectionShape.h"
 #include "Logger.h"
+#include "PageListText.h"
 #include "PanelFrameEx.h"
 #include "ParagraphFrameEx.h"
 #include "PrintOption.h"
@@ -115,13 +115,7 @@ void ManualDuplexRenderCmd::reorderPages() {
 
 void ManualDuplexRenderCmd::logManualDuplexPage(const std::vector<int>& pages) {
   Logger log("ManualDuplexRenderCmd", "logManualDuplexPage");
-  std::string line;
-  for (int page : pages) {
-    char entry[10];
-    std::snprintf(entry, sizeof entry, "%d, ", page);
-    line += entry;
-  }
-  log.Log("%s", line.c_str());
+  log.Log("%s", pageListText(pages).c_str());
 }
 
 void ManualDuplexRenderCmd::execute(int page) {
