@@ -4,43 +4,25 @@
 Each seed is a run of answer datagrams, each behind a 2-byte big-endian
 length. An answer datagram: 2 unread bytes, the 4-byte token the
 acknowledgement echoes, the sequence number (2 bytes), 4 unread bytes, then
-the NPA packet. Container widths: ID 1, type 1, count 2, container length 2,
-value length 2.
+the NPA packet. The answers are built as npa_response's are.
 """
 import os
+import sys
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
-
-
-def be(value, width):
-    return value.to_bytes(width, "big")
+FOLDER = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(FOLDER, "corpus")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(FOLDER, "..", "npa_response"))
+import make_corpus as npa  # noqa: E402
+from make_corpus import be, container, integer, supply  # noqa: E402
 
 
 def packet(flags, body):
-    return b"\xA5" + be(len(body) + 2, 2) + bytes([flags, 0xE0]) + body
+    return npa.packet(flags, 0xE0, body)
 
 
-def datagram(sequence, npa, token=0x11223344):
-    return b"\x00\x00" + be(token, 4) + be(sequence, 2) + bytes(4) + npa
-
-
-def integer(item, value, width=1):
-    return bytes([item, 1]) + be(width, 2) + be(value, width)
-
-
-def string(item, text):
-    return bytes([item, 2]) + be(len(text), 2) + text
-
-
-def container(item, elements):
-    body = b"".join(elements)
-    return bytes([item, 0]) + be(len(elements), 2) + be(len(body), 2) + body
-
-
-def supply(n, fixed_id, name, kind, capacity, level):
-    items = [integer(1, fixed_id), string(3, name), integer(7, kind),
-             integer(15, capacity, 4), integer(16, level, 4)]
-    return container(n, [container(1, items)])
+def datagram(sequence, message, token=0x11223344):
+    return b"\x00\x00" + be(token, 4) + be(sequence, 2) + bytes(4) + message
 
 
 def write(name, datagrams):
@@ -48,12 +30,11 @@ def write(name, datagrams):
         f.write(b"".join(be(len(d), 2) + d for d in datagrams))
 
 
-text = b"P{ID:1 DT:1} {NE:2 LD:2} {LD:2}".ljust(34, b" ")
-body = bytes(7) + text + container(1, [
+body = npa.answer_body(container(1, [
     container(1, [container(1, [integer(1, 2009, 2)])]),
     container(2, [container(8, [supply(1, 1, b"Toner schwarz", 1, 20000, 15000),
                                 supply(2, 112, b"Resttonerbeh\x84lter", 7, 100, 20)])]),
-])
+]))
 write("one-datagram", [datagram(0, packet(0x00, body))])
 parts = [body[i:i + 40] for i in range(0, len(body), 40)]
 chain = [datagram(i, packet(0x20 if i < len(parts) - 1 else 0x00, p), i + 1)

@@ -87,9 +87,15 @@ SEEDS = {
         (".1.3.6.1.2.1.43.13.4.1.10.1.1", octets("Duplexor"))]),
 }
 
-if __name__ == "__main__":
-    corpus = os.path.join(HERE, "corpus")
+
+def write_seeds(folder, seeds):
+    """Writes each seed (name -> bytes) into folder/corpus."""
+    corpus = os.path.join(folder, "corpus")
     os.makedirs(corpus, exist_ok=True)
-    for name, data in SEEDS.items():
+    for name, data in seeds.items():
         with open(os.path.join(corpus, name), "wb") as f:
             f.write(data)
+
+
+if __name__ == "__main__":
+    write_seeds(HERE, SEEDS)

@@ -8,7 +8,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "..", "snmp_decoder"))
-from make_corpus import integer, octets, response, tlv  # noqa: E402
+from make_corpus import integer, octets, response, tlv, write_seeds  # noqa: E402
 
 TIMEOUT = b"\xff\xff"
 
@@ -69,8 +69,4 @@ SEEDS = {
 }
 
 if __name__ == "__main__":
-    corpus = os.path.join(HERE, "corpus")
-    os.makedirs(corpus, exist_ok=True)
-    for name, data in SEEDS.items():
-        with open(os.path.join(corpus, name), "wb") as f:
-            f.write(data)
+    write_seeds(HERE, SEEDS)
