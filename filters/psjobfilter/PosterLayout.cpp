@@ -1,6 +1,8 @@
 // Where each tile of a poster page lies.
 #include "psjobfilter/PosterLayout.h"
 
+#include <cstdint>
+
 #include "common/JobOptions.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/NupLayout.h"
@@ -48,11 +50,11 @@ void halves(double* x, double* y, double* sx, double* sy, int t, const stPosterG
     *sx = a;
     *sy = b;
     *x = 0;
-    *y = column * (2 * mx - w);
+    *y = static_cast<double>(column * (2 * int64_t{g.marginX} - g.width));
   } else {
     *sx = b;
     *sy = a;
-    *x = t == 1 ? 2 * mx - w : 0;
+    *x = t == 1 ? static_cast<double>(2 * int64_t{g.marginX} - g.width) : 0;
     *y = 0;
   }
 }
@@ -62,13 +64,16 @@ void squares(double* x, double* y, double* sx, double* sy, int t, const stPoster
   double w = g.width, h = g.height, mx = g.marginX, my = g.marginY;
   *sx = ratio(n * w, w + 2 * mx);
   *sy = ratio(n * h, h + 2 * my);
+  // Whole sheets' widths, in integers: a tile in the first row or column
+  // is not moved (and not written as -0.0).
+  int64_t stepX = 2 * int64_t{g.marginX} - g.width, stepY = 2 * int64_t{g.marginY} - g.height;
   stPosterTile tile = stPosterTileOf(n, g.creator, t);
   if (g.orient == 1) {
-    *x = (tile.y - 1) * (2 * mx - w);
-    *y = (tile.x - 1) * (2 * my - h);
+    *x = static_cast<double>((tile.y - 1) * stepX);
+    *y = static_cast<double>((tile.x - 1) * stepY);
   } else {
-    *x = (tile.y - 1) * (2 * my - h);
-    *y = tile.x * (2 * mx - w);
+    *x = static_cast<double>((tile.y - 1) * stepY);
+    *y = static_cast<double>(tile.x * stepX);
   }
 }
 
