@@ -42,11 +42,8 @@ void vWritePrintedFrontCover(const stCoverSheets& covers, int mode, int64_t firs
   WritePS_RestoreDuplex_BottomHalf(covers.numOptions, covers.options);
 }
 
-void vWriteBackCover(const stCoverSheets& covers, stSheetCounters* counters) {
-  if (bNeedToAddEmptyPageWithBackCoverPage(covers.numOptions, covers.options,
-                                           covers.beginPages)) {
-    vAddEmptyPage(covers.page->out);
-  }
+void vWriteBackCover(const stCoverSheets& covers, bool blankSideFirst, stSheetCounters* counters) {
+  if (blankSideFirst) vAddEmptyPage(covers.page->out);
   vWriteSheetMedia(covers.numOptions, covers.options, kSheetBackCover);
   if (covers.backMode == 1) {
     blankCover(covers);

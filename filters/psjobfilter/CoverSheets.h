@@ -27,6 +27,7 @@ void vWriteBlankFrontCover(const stCoverSheets& covers);
 // A printed front cover of the given mode: the pages from firstSource.
 void vWritePrintedFrontCover(const stCoverSheets& covers, int mode, int64_t firstSource,
                              stSheetCounters* counters);
-// The back cover (mode not 0), after a blank side when a duplex job needs
-// one: a printed one is the document's last page or two.
-void vWriteBackCover(const stCoverSheets& covers, stSheetCounters* counters);
+// The back cover (mode not 0), after a blank side when blankSideFirst (a
+// duplex body that ends on the front of a sheet): a printed one is the
+// document's last page or two.
+void vWriteBackCover(const stCoverSheets& covers, bool blankSideFirst, stSheetCounters* counters);

@@ -66,7 +66,11 @@ void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
     }
     c.base += p.faces;
   }
-  if (p.covers.backMode != 0) vWriteBackCover(p.covers, &c);
+  if (p.covers.backMode != 0) {
+    bool blankSide =
+        bNeedToAddEmptyPageWithBackCoverPage(p.numOptions, p.options, p.covers.beginPages);
+    vWriteBackCover(p.covers, blankSide, &c);
+  }
 }
 
 }  // namespace

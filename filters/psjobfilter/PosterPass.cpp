@@ -50,14 +50,23 @@ void vConvertPosterEveryCirculation(const Pass& p) {
     vWritePrintedFrontCover(p.covers, p.frontMode, 0, &c);
     page = iCoverPages(p.frontMode);
   }
+  int64_t bodySides = 0;
   for (; page < p.bodyEnd; ++page) {
     stSheetCounters again = c;
     for (int t = 0; t < p.tiles; ++t) {
       vPrintPosterPage(p.tile, page, &c);
-      if (p.interleave == 1 || p.interleave == 2) interleaveSheet(p, page, &again);
+      ++bodySides;
+      if (p.interleave == 1 || p.interleave == 2) {
+        interleaveSheet(p, page, &again);
+        ++bodySides;
+      }
     }
   }
-  if (p.covers.backMode != 0) vWriteBackCover(p.covers, &c);
+  // The back cover starts a sheet of its own: after an odd number of
+  // duplex sides a blank one. (Counted in tile sheets: the page count
+  // says nothing about a poster's sides.)
+  bool duplex = p.covers.duplex == 2 || p.covers.duplex == 3;
+  if (p.covers.backMode != 0) vWriteBackCover(p.covers, duplex && bodySides % 2 == 1, &c);
 }
 
 // The sheet end of a tile, with the cut line drawn before the eject.
