@@ -56,8 +56,8 @@ void placeSlot(const Sheets& s, const stPageInfo& cell, int64_t base, Counters* 
   std::string label;
   if (inDocument) vSeekPage(static_cast<int>(slot), s.in, *s.scan, &label);
   if (&cell == s.cells) {
-    vWritePageHeader("(" + std::to_string(base) + "," + std::to_string(base + 1) + ")",
-                     &c->ordinal, s.out);
+    vWritePageHeader("(" + std::to_string(base) + "," + std::to_string(base + 1) + ")", &c->ordinal,
+                     s.out);
   }
   s.out->puts("userdict/ESPsave save put\n");
   if (cell.uFlags & kPageInfoPlacedMask) {
@@ -112,8 +112,8 @@ void vWriteBookletSlots(PsStream* in, PsWriter* out, int numOptions, cups_option
   vWriteTrailer(in, out, scan);
 }
 
-void vRearrange2upWithBooklet(const stPageInfo* cells, PsStream* in, PsWriter* out,
-                              int numOptions, cups_option_t* options) {
+void vRearrange2upWithBooklet(const stPageInfo* cells, PsStream* in, PsWriter* out, int numOptions,
+                              cups_option_t* options) {
   stSpoolScan scan;
   vSearchPositions(in, &scan, iGetBeginPages(numOptions, options));
   int front = iGetFrontCoverPage(numOptions, options);

@@ -18,5 +18,5 @@ void vConvertBooklet2ndPhase(int numOptions, cups_option_t* options);
 void vWriteBookletSlots(PsStream* in, PsWriter* out, int numOptions, cups_option_t* options);
 // The second phase's document, from in (spool file B) to out, the slots
 // placed in the two cells of the list.
-void vRearrange2upWithBooklet(const stPageInfo* cells, PsStream* in, PsWriter* out,
-                              int numOptions, cups_option_t* options);
+void vRearrange2upWithBooklet(const stPageInfo* cells, PsStream* in, PsWriter* out, int numOptions,
+                              cups_option_t* options);

@@ -1,8 +1,6 @@
 // The booklet pass: the slots through the second spool file, the sheet
 // sides as Ghostscript prints them, the cover sheet's tray, the 2-up
 // placement, and jobs with no pages or no spool file.
-#include "psjobfilter/BookletPass.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "psjobfilter/BookletPass.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterTestSupport.h"
 #include "psjobfilter/PostPass.h"
@@ -95,7 +94,11 @@ TEST(BookletPass, SidesCarryTheSlotsInPrintingOrder) {
       // A blank front cover takes the outer sheet.
       {"BookletL with a blank front cover",
        "VDDuplex=BookletL FrontCoverPage=True FrontCoverOption=BlankPrinter",
-       {{"", ""}, {"", ""}, {"", "Page1"}, {"Page2", "Page7"}, {"Page6", "Page3"},
+       {{"", ""},
+        {"", ""},
+        {"", "Page1"},
+        {"Page2", "Page7"},
+        {"Page6", "Page3"},
         {"Page4", "Page5"}}},
   };
   for (const SideCase& c : cases) {
@@ -157,9 +160,8 @@ TEST_F(BookletPhases, SecondSpoolFileHoldsTheSlotsAndTheOutputTheirSides) {
 
   vConvertBooklet2ndPhase(options.n(), options.opts());
   std::string sides = out.take();
-  EXPECT_EQ(pageComments(sides),
-            (std::vector<std::string>{"%%Page: (0,1) 1", "%%Page: (2,3) 2", "%%Page: (4,5) 3",
-                                      "%%Page: (6,7) 4"}));
+  EXPECT_EQ(pageComments(sides), (std::vector<std::string>{"%%Page: (0,1) 1", "%%Page: (2,3) 2",
+                                                           "%%Page: (4,5) 3", "%%Page: (6,7) 4"}));
   EXPECT_EQ(count(sides, "ESPshowpage\n"), 4u);
   EXPECT_LT(sides.find("(a) show"), sides.find("%%Page: (2,3) 2"));
   EXPECT_GT(sides.find("(e) show"), sides.find("%%Page: (6,7) 4"));
@@ -203,9 +205,9 @@ TEST(BookletPass, CoverSheetComesFromTheCoverTray) {
   const std::string plain = "<</MediaType (plain)>>setpagedevice";
   // Forward: the cover tray for both sides of the outer sheet, then the
   // body's tray again.
-  std::vector<std::string> forward = {"tray 0>>setpagedevice", plain, "%%Page: (0,1) 1",
-                                      "ESPshowpage", "%%Page: (2,3) 2", "ESPshowpage",
-                                      "tray 1>>setpagedevice"};
+  std::vector<std::string> forward = {
+      "tray 0>>setpagedevice", plain,         "%%Page: (0,1) 1",      "ESPshowpage",
+      "%%Page: (2,3) 2",       "ESPshowpage", "tray 1>>setpagedevice"};
   for (int side = 3; side <= 6; ++side) {
     forward.push_back("%%Page: (" + std::to_string(2 * side - 2) + "," +
                       std::to_string(2 * side - 1) + ") " + std::to_string(side));
@@ -257,8 +259,9 @@ TEST(BookletPass, CellsArePlacedTwoUpWithTheFittedScale) {
   EXPECT_NE(out.find("%%Page: (0,1) 1\nuserdict/ESPsave save put\n12.0 12.0 translate\n"
                      "1.1 0.0 translate 0.695 0.695 scale\n0 0 842.0 595.0 ESPrc\n"),
             std::string::npos);
-  EXPECT_EQ(count(out, "gsave\n0.35 setlinewidth 0 setgray newpath\n3.30 3.30 835.40 588.40 "
-                       "ESPrs\ngrestore\nuserdict /ESPsave get restore\n"),
+  EXPECT_EQ(count(out,
+                  "gsave\n0.35 setlinewidth 0 setgray newpath\n3.30 3.30 835.40 588.40 "
+                  "ESPrs\ngrestore\nuserdict /ESPsave get restore\n"),
             4u);
   EXPECT_EQ(count(out, "gsave\n595.0 842.0 translate 180 rotate\nESPwl\ngrestore\nESPshowpage\n"),
             2u);
@@ -266,19 +269,12 @@ TEST(BookletPass, CellsArePlacedTwoUpWithTheFittedScale) {
 
 // The jobs of every creator the filter knows, and of none, as booklets.
 TEST(BookletPass, EveryCreatorsBookletRenders) {
-  const char* const fixtures[] = {
-      "creators/cgpdftops.ps",   "creators/cgpdftops-nup.ps",   "creators/pictwpstops.ps",
-      "creators/pictwpstops-nup.ps", "creators/hpgltops.ps",    "creators/imagetops.ps",
-      "creators/pdftops.ps",     "creators/pstops.ps",          "creators/texttops.ps",
-      "creators/cgpdftops-quadrants.ps", "ps2write/seven-pages.ps", "pdftops/seven-pages.ps",
-      "pstops/three-pages-2up.ps", "src/three-pages.ps",
-  };
-  for (const char* fixture : fixtures) {
-    for (const char* options :
-         {"VDDuplex=BookletL", "VDDuplex=BookletU FrontCoverPage=True "
-                               "FrontCoverOption=PrintedDouble BackCoverPage=True "
-                               "BackCoverOption=BlankPrinter"}) {
-      SCOPED_TRACE(std::string(fixture) + " " + options);
+  for (const std::string& fixture : psjobtest::jobsOfEveryCreator()) {
+    for (const char* options : {"VDDuplex=BookletL",
+                                "VDDuplex=BookletU FrontCoverPage=True "
+                                "FrontCoverOption=PrintedDouble BackCoverPage=True "
+                                "BackCoverOption=BlankPrinter"}) {
+      SCOPED_TRACE(fixture + " " + options);
       std::string out = run(fixture, options);
       EXPECT_NE(out.find("%%Page: (0,1) 1\n"), std::string::npos);
     }

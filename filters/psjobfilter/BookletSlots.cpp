@@ -5,12 +5,12 @@ namespace {
 
 // What a slot of the outer sheet carries.
 enum eOuterSlot : signed char {
-  kBody,         // as the slots between: the body rule decides
-  kBlank,        // nothing
-  kFirstPage,    // page 0
-  kSecondPage,   // page 1
-  kLastPage,     // page P-1
-  kLastButOne,   // page P-2
+  kBody,        // as the slots between: the body rule decides
+  kBlank,       // nothing
+  kFirstPage,   // page 0
+  kSecondPage,  // page 1
+  kLastPage,    // page P-1
+  kLastButOne,  // page P-2
 };
 
 // The rule of one pair of cover modes: slots 0 and 1, slots T-2 and T-1,

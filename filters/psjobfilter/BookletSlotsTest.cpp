@@ -1,11 +1,11 @@
 // The booklet's page slots: how many blank slots a job gets for its cover
 // modes and page count, and what each slot carries in printing order.
-#include "psjobfilter/BookletSlots.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "psjobfilter/BookletSlots.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::vector<int> printingOrder(int front, int back, int pages, bool forward) {
   std::vector<int> order;
   for (int64_t n = 0; n < total; ++n) {
     int page = kBlank;
-    if (!bJudgementDetailOfWriteToPage(front, back, iBookletSlotAt(n, total, forward), total,
-                                       pages, &page)) {
+    if (!bJudgementDetailOfWriteToPage(front, back, iBookletSlotAt(n, total, forward), total, pages,
+                                       &page)) {
       page = kBlank;
     }
     order.push_back(page);
@@ -55,12 +55,7 @@ TEST(BookletSlots, BlankCountAndSlotOrderFollowTheCovers) {
       {"blank back cover, six pages", 0, 1, 6, 6, {B, B, B, B, B, 0, 1, B, 5, 2, 3, 4}},
       {"front printed on one side, four pages", 2, 0, 4, 4, {B, 0, B, B, B, 1, 2, 3}},
       {"front printed on both sides, five pages", 3, 0, 5, 3, {B, 0, 1, B, B, 2, 3, 4}},
-      {"both printed on one side, seven pages",
-       2,
-       2,
-       7,
-       5,
-       {6, 0, B, B, B, 1, 2, B, B, 3, 4, 5}},
+      {"both printed on one side, seven pages", 2, 2, 7, 5, {6, 0, B, B, B, 1, 2, B, B, 3, 4, 5}},
       {"both printed on one side, five pages", 2, 2, 5, 3, {4, 0, B, B, B, 1, 2, 3}},
       {"back printed on both sides, six pages", 0, 3, 6, 2, {5, B, B, 4, 3, 0, 1, 2}},
       {"front on both sides, back on one, four pages", 3, 2, 4, 4, {3, 0, 1, B, B, 2, B, B}},

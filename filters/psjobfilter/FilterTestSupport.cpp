@@ -2,8 +2,8 @@
 #include "psjobfilter/FilterTestSupport.h"
 
 #include <dirent.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,6 +231,17 @@ std::string renderedOutput(const std::string& job, const std::string& options,
   EXPECT_TRUE(renders(r.out, &why)) << options << "\n" << why;
   EXPECT_TRUE(filter.tempFiles().empty()) << options;
   return r.out;
+}
+
+const std::vector<std::string>& jobsOfEveryCreator() {
+  static const std::vector<std::string> jobs = {
+      "creators/cgpdftops.ps",     "creators/cgpdftops-nup.ps",   "creators/cgpdftops-quadrants.ps",
+      "creators/pictwpstops.ps",   "creators/pictwpstops-nup.ps", "creators/hpgltops.ps",
+      "creators/imagetops.ps",     "creators/pdftops.ps",         "creators/pstops.ps",
+      "creators/texttops.ps",      "ps2write/seven-pages.ps",     "pdftops/seven-pages.ps",
+      "pstops/three-pages-2up.ps", "src/three-pages.ps",
+  };
+  return jobs;
 }
 
 std::vector<std::string> sheetTexts(const std::string& printerData) {

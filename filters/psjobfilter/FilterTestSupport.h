@@ -146,6 +146,10 @@ std::vector<std::string> pjlHeaderLines(const std::string& printerData);
 std::string renderedOutput(const std::string& job, const std::string& options,
                            const std::string& version = "");
 
+// Fixture jobs of every creator the filter recognises and of others
+// (pstops, ps2write and pdftops output, the hand-written source).
+const std::vector<std::string>& jobsOfEveryCreator();
+
 // The texts Ghostscript finds on each sheet of printer data, in the order
 // it finds them, joined by blanks.
 std::vector<std::string> sheetTexts(const std::string& printerData);

@@ -104,8 +104,7 @@ void vPrintPosterPage(const stPosterPageJob& job, int64_t p, stSheetCounters* co
     vCreateOffsetWithPoster(&x, &y, &scaleX, &scaleY, counters->written - job.frontCoverPages, g);
   }
   vWriteFormatted(job.out, "%.1f %.1f translate %.03f %.03f scale\n", static_cast<double>(x),
-                  static_cast<double>(y), static_cast<double>(scaleX),
-                  static_cast<double>(scaleY));
+                  static_cast<double>(y), static_cast<double>(scaleX), static_cast<double>(scaleY));
   double w = g.width, h = g.height;
   vWriteFormatted(job.out, "0 0 %.1f %.1f ESPrc\n", portrait ? w : h, portrait ? h : w);
   if (inDocument) {
@@ -145,8 +144,8 @@ void vRearrangePoster(PsStream* in, PsWriter* out, int numOptions, cups_option_t
                            iGetDuplex(numOptions, options),
                            iDocumentPages(numOptions, options, scan.pageCount),
                            iGetBackCoverPage(numOptions, options)};
-  p.bodyEnd = std::min<int64_t>(scan.pageCount, int64_t{p.covers.beginPages} -
-                                                    iCoverPages(p.covers.backMode));
+  p.bodyEnd = std::min<int64_t>(scan.pageCount,
+                                int64_t{p.covers.beginPages} - iCoverPages(p.covers.backMode));
 
   int faces = iGetNupFaces(numOptions, options);
   if (faces < 1) faces = 1;

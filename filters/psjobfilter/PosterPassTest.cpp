@@ -2,8 +2,6 @@
 // tiles as Ghostscript prints them (which quarter of the page each sheet
 // carries), the cut line, rotation, interleave and cover sheets, and the
 // sheet count.
-#include "psjobfilter/PosterPass.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +11,7 @@
 
 #include "psjobfilter/FilterTestSupport.h"
 #include "psjobfilter/PosterLayout.h"
+#include "psjobfilter/PosterPass.h"
 #include "support/Ghostscript.h"
 
 namespace {
@@ -35,8 +34,7 @@ std::string landscapeQuadrants() {
                            {") 400 700 tx", ") 560 500 tx"},
                            {") 80 120 tx", ") 80 100 tx"},
                            {") 400 120 tx", ") 560 100 tx"}}) {
-    for (size_t at = job.find(move.first); at != std::string::npos;
-         at = job.find(move.first, at)) {
+    for (size_t at = job.find(move.first); at != std::string::npos; at = job.find(move.first, at)) {
       job.replace(at, move.first.size(), move.second);
     }
   }
@@ -199,9 +197,10 @@ TEST(PosterPass, TwoByTwoTilesShowThePagesQuarters) {
 
 TEST(PosterPass, CutLineRunsAlongTheMarginsOfEveryTile) {
   std::string out = run(readFixture(kQuadrants), "Combination=2x2 VDBorderLine=True");
-  EXPECT_EQ(count(out, "gsave\n595.0 842.0 translate 180 rotate\nESPwl\ngrestore\n"
-                       "gsave\n[2.5 2.5] 0 setdash\n0.12 setlinewidth 0 setgray newpath\n"
-                       "12.24 12.24 570.52 817.52 ESPrs\ngrestore\nESPshowpage\n"),
+  EXPECT_EQ(count(out,
+                  "gsave\n595.0 842.0 translate 180 rotate\nESPwl\ngrestore\n"
+                  "gsave\n[2.5 2.5] 0 setdash\n0.12 setlinewidth 0 setgray newpath\n"
+                  "12.24 12.24 570.52 817.52 ESPrs\ngrestore\nESPshowpage\n"),
             12u);
   // Ghostscript draws it dashed along all four sides of every sheet, just
   // inside the 12-point margins, and nothing outside it.
@@ -296,17 +295,16 @@ TEST(PosterPass, PrintedCoversAreWholePagesFromTheirTrays) {
   const std::string plain = "<</MediaType (plain)>>setpagedevice";
   const std::string simplex[] = {"<</Duplex false>>setpagedevice",
                                  "<</Tumble false>>setpagedevice"};
-  std::vector<std::string> expected = {"tray 0>>setpagedevice", plain, simplex[0], simplex[1],
-                                       "%%Page: 1 1", "ESPshowpage", "tray 1>>setpagedevice",
-                                       simplex[0], simplex[1]};
+  std::vector<std::string> expected = {
+      "tray 0>>setpagedevice", plain,      simplex[0], simplex[1], "%%Page: 1 1", "ESPshowpage",
+      "tray 1>>setpagedevice", simplex[0], simplex[1]};
   for (int tile = 2; tile <= 5; ++tile) {
     expected.push_back("%%Page: 2 " + std::to_string(tile));
     expected.push_back("ESPshowpage");
   }
-  for (const std::string& e : {std::string("tray 3>>setpagedevice"),
-                               plain, simplex[0], simplex[1], std::string("%%Page: 3 6"),
-                               std::string("ESPshowpage"), std::string("tray 1>>setpagedevice"),
-                               simplex[0], simplex[1]}) {
+  for (const std::string& e : {std::string("tray 3>>setpagedevice"), plain, simplex[0], simplex[1],
+                               std::string("%%Page: 3 6"), std::string("ESPshowpage"),
+                               std::string("tray 1>>setpagedevice"), simplex[0], simplex[1]}) {
     expected.push_back(e);
   }
   EXPECT_EQ(sheetEvents(out), expected);
@@ -315,9 +313,9 @@ TEST(PosterPass, PrintedCoversAreWholePagesFromTheirTrays) {
   out = run(readFixture(kQuadrants),
             "Combination=2x2 FrontCoverPage=True FrontCoverOption=BlankPrinter "
             "BackCoverPage=True BackCoverOption=BlankPrinter VDDuplex=Duplex Binding=Long");
-  EXPECT_EQ(onSheet(out), (std::vector<std::string>{"", "", "UL1", "UR1", "LL1", "LR1", "UL2",
-                                                    "UR2", "LL2", "LR2", "UL3", "UR3", "LL3",
-                                                    "LR3", "", ""}));
+  EXPECT_EQ(onSheet(out),
+            (std::vector<std::string>{"", "", "UL1", "UR1", "LL1", "LR1", "UL2", "UR2", "LL2",
+                                      "LR2", "UL3", "UR3", "LL3", "LR3", "", ""}));
   // Nine tiles a page leave an odd number of sides: a blank one puts the
   // back cover on a sheet of its own.
   out = run(readFixture(kQuadrants),
@@ -344,20 +342,14 @@ TEST(PosterPass, SheetsAreNotPaddedToTheNupCount) {
 // The jobs of every creator the filter knows as posters of each size; a
 // creator it does not know is copied.
 TEST(PosterPass, EveryCreatorsPosterRenders) {
-  const char* const fixtures[] = {
-      "creators/cgpdftops.ps",   "creators/cgpdftops-nup.ps",   "creators/pictwpstops.ps",
-      "creators/pictwpstops-nup.ps", "creators/hpgltops.ps",    "creators/imagetops.ps",
-      "creators/pdftops.ps",     "creators/texttops.ps",        "ps2write/three-pages.ps",
-      "pstops/three-pages-2up.ps", "src/three-pages.ps",
-  };
-  for (const char* fixture : fixtures) {
+  for (const std::string& fixture : psjobtest::jobsOfEveryCreator()) {
     for (const char* options :
-         {"Combination=1x2 VDBorderLine=True",
+         {"Combination=1x2 VDBorderLine=True OHPInterleave=True OHPInterOption=BlankPrinter",
           "Combination=2x2 FrontCoverPage=True FrontCoverOption=PrintedDouble",
           "Combination=3x3 orientation-requested=4 BackCoverPage=True "
           "BackCoverOption=PrintedSingle",
-          "Combination=4x4 Rotate180=True OHPInterleave=True OHPInterOption=BlankPrinter"}) {
-      SCOPED_TRACE(std::string(fixture) + " " + options);
+          "Combination=4x4 Rotate180=True"}) {
+      SCOPED_TRACE(fixture + " " + options);
       run(readFixture(fixture), options);
     }
   }

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "common/JobOptions.h"
-#include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/BookletPass.h"
+#include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/InsertPagePass.h"
 #include "psjobfilter/PosterPass.h"
 
@@ -70,7 +70,8 @@ const char* const kOptions[] = {
     "Combination=4x4 Rotate180=True com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
     "com.apple.print.PrintSettings.PMLayoutColumns..n.=2 BackCoverPage=True "
     "BackCoverOption=BlankPrinter",
-    "Combination=3x3 orientation-requested=4 com.apple.print.PrintSettings.PMTotalBeginPages..n.=-7 "
+    "Combination=3x3 orientation-requested=4 "
+    "com.apple.print.PrintSettings.PMTotalBeginPages..n.=-7 "
     "OHPInterleave=True OHPInterOption=BlankPrinter FrontCoverPage=True "
     "FrontCoverOption=BlankPrinter VDDuplex=Duplex Binding=Short",
 };

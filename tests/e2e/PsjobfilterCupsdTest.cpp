@@ -86,7 +86,8 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
   }
 
   bool spoolFilesLeft() {
-    return system(("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()) !=
+    return system(
+               ("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()) !=
            0;
   }
 
