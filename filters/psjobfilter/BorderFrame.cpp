@@ -70,3 +70,12 @@ void vWriteFrame(PsWriter* out, int borderType, int orientation, int faces, int 
       break;
   }
 }
+
+void vWriteFramePoster(PsWriter* out, int lineType, int width, int height, int marginX,
+                       int marginY) {
+  // Just inside the margins, so the line itself is printed.
+  double x = marginX + 0.24, y = marginY + 0.24;
+  Rect r{x, y, width - 2 * x, height - 2 * y};
+  if (lineType == 5) single(out, "[2.5 2.5] 0 setdash\n", 0.12f, r);
+  if (lineType == 1 || lineType == 3) single(out, "", 0.12f, r);
+}

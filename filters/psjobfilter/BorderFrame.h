@@ -8,3 +8,8 @@
 // line, 5 dashed; any other type writes nothing. width and height are the
 // paper's (points).
 void vWriteFrame(PsWriter* out, int borderType, int orientation, int faces, int width, int height);
+
+// The cut line of a poster tile along the sheet's margins: line type 5
+// dashed, 1 and 3 solid, any other type nothing.
+void vWriteFramePoster(PsWriter* out, int lineType, int width, int height, int marginX,
+                       int marginY);

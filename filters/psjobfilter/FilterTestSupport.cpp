@@ -3,11 +3,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterMain.h"
@@ -218,6 +220,55 @@ std::vector<std::string> pjlHeaderLines(const std::string& printerData) {
     at = end + 1;
   }
   return lines;
+}
+
+std::string renderedOutput(const std::string& job, const std::string& options,
+                           const std::string& version) {
+  FilterJob filter;
+  JobRun r = filter.run(job, JobSetup().opts(options).version(version));
+  EXPECT_EQ(r.status, 0) << options;
+  std::string why;
+  EXPECT_TRUE(renders(r.out, &why)) << options << "\n" << why;
+  EXPECT_TRUE(filter.tempFiles().empty()) << options;
+  return r.out;
+}
+
+const std::vector<std::string>& jobsOfEveryCreator() {
+  static const std::vector<std::string> jobs = {
+      "creators/cgpdftops.ps",     "creators/cgpdftops-nup.ps",   "creators/cgpdftops-quadrants.ps",
+      "creators/pictwpstops.ps",   "creators/pictwpstops-nup.ps", "creators/hpgltops.ps",
+      "creators/imagetops.ps",     "creators/pdftops.ps",         "creators/pstops.ps",
+      "creators/texttops.ps",      "ps2write/seven-pages.ps",     "pdftops/seven-pages.ps",
+      "pstops/three-pages-2up.ps", "src/three-pages.ps",
+  };
+  return jobs;
+}
+
+std::vector<std::string> sheetTexts(const std::string& printerData) {
+  std::vector<std::string> sheets;
+  for (const testsupport::GsTextSpan& s :
+       testsupport::gsTextSpans(testsupport::stripPjl(printerData))) {
+    if (static_cast<int>(sheets.size()) < s.page) sheets.resize(s.page);
+    sheets[s.page - 1] += (sheets[s.page - 1].empty() ? "" : " ") + s.text;
+  }
+  return sheets;
+}
+
+std::vector<std::string> sheetEvents(const std::string& out) {
+  std::vector<std::string> events;
+  size_t setupEnd = out.find("%%EndSetup");
+  std::istringstream lines(setupEnd == std::string::npos ? out : out.substr(setupEnd));
+  std::string line;
+  while (std::getline(lines, line)) {
+    size_t at = line.find("/MediaPosition ");
+    if (line.rfind("%%Page:", 0) == 0 || line == "ESPshowpage" || line.find("<</Duplex") == 0 ||
+        line.find("<</Tumble") == 0 || line.find("<</MediaType") == 0) {
+      events.push_back(line);
+    } else if (at != std::string::npos) {
+      events.push_back("tray " + line.substr(at + 15));
+    }
+  }
+  return events;
 }
 
 }  // namespace psjobtest

@@ -140,4 +140,23 @@ class SpoolInput {
 // its "@PJL ENTER LANGUAGE" line.
 std::vector<std::string> pjlHeaderLines(const std::string& printerData);
 
+// The filter's output for a job (in this process, 10.5.0 rules unless a
+// version is given); the run must exit 0, leave no temporary file and
+// render in Ghostscript (test failures otherwise).
+std::string renderedOutput(const std::string& job, const std::string& options,
+                           const std::string& version = "");
+
+// Fixture jobs of every creator the filter recognises and of others
+// (pstops, ps2write and pdftops output, the hand-written source).
+const std::vector<std::string>& jobsOfEveryCreator();
+
+// The texts Ghostscript finds on each sheet of printer data, in the order
+// it finds them, joined by blanks.
+std::vector<std::string> sheetTexts(const std::string& printerData);
+
+// The sheet-level lines of an output after its setup: trays ("tray" and
+// the position), media types, duplex settings, page comments and page
+// ejects.
+std::vector<std::string> sheetEvents(const std::string& out);
+
 }  // namespace psjobtest

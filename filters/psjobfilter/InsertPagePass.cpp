@@ -6,6 +6,7 @@
 
 #include "common/JobOptions.h"
 #include "psjobfilter/BorderFrame.h"
+#include "psjobfilter/CoverSheets.h"
 #include "psjobfilter/DebugMessage.h"
 #include "psjobfilter/DocumentFrame.h"
 #include "psjobfilter/FeatureSnippets.h"
@@ -20,32 +21,12 @@ struct Pass {
   int numOptions;
   cups_option_t* options;
   stLogicalPageJob page;
+  stCoverSheets covers;
   const stPageInfo* cells;
   int faces;
   int64_t total;  // the page count rounded up to whole sheets
-  int beginPages;
-  int frontMode, backMode, duplex, interleave;
+  int frontMode, interleave;
 };
-
-void media(const Pass& p, int sheetKind) {
-  WritePS_MediaPosition_BottomHalf(p.numOptions, p.options, sheetKind);
-  WritePS_MediaType_InsertPage_BottomHalf(p.numOptions, p.options, sheetKind);
-}
-
-// A blank cover: one empty sheet, two for a duplex job.
-void blankCover(const Pass& p) {
-  vAddEmptyPage(p.page.out);
-  if (p.duplex == 2 || p.duplex == 3) vAddEmptyPage(p.page.out);
-}
-
-// Printed cover pages, each as a sheet of its own.
-void printedCover(const Pass& p, int mode, int64_t firstSource, stSheetCounters* c) {
-  WritePS_ModifyToCoverPageDuplex_BottomHalf(p.numOptions, p.options, mode);
-  for (int j = 0; j < iCoverPages(mode); ++j) {
-    c->cellCounter = 1;
-    vPrintLogicalPage(*p.cells, firstSource + j, 1, p.page, c);
-  }
-}
 
 // The body cells of one sheet; false when none was left to place.
 bool bodySheet(const Pass& p, stSheetCounters* c) {
@@ -58,35 +39,14 @@ bool bodySheet(const Pass& p, stSheetCounters* c) {
   return placed;
 }
 
-void backCover(const Pass& p, stSheetCounters* c) {
-  if (bNeedToAddEmptyPageWithBackCoverPage(p.numOptions, p.options, p.beginPages)) {
-    vAddEmptyPage(p.page.out);
-  }
-  media(p, kSheetBackCover);
-  if (p.backMode == 1) {
-    blankCover(p);
-  } else {
-    printedCover(p, p.backMode, static_cast<int64_t>(p.beginPages) - iCoverPages(p.backMode), c);
-  }
-  media(p, kSheetBody);
-  if (p.backMode != 1) WritePS_RestoreDuplex_BottomHalf(p.numOptions, p.options);
-}
-
 void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
   stSheetCounters c;
-  if (p.frontMode == 1) {
-    media(p, kSheetFrontCover);
-    blankCover(p);
-    media(p, kSheetBody);
-  }
+  if (p.frontMode == 1) vWriteBlankFrontCover(p.covers);
   while (c.base < p.total) {
     c.cellCounter = 1;
     c.lastSource = 0;
     if ((p.frontMode == 2 || p.frontMode == 3) && c.written == 0) {
-      media(p, kSheetFrontCover);
-      printedCover(p, p.frontMode, c.base, &c);
-      media(p, kSheetBody);
-      WritePS_RestoreDuplex_BottomHalf(p.numOptions, p.options);
+      vWritePrintedFrontCover(p.covers, p.frontMode, c.base, &c);
       c.base += iCoverPages(p.frontMode);
     }
     c.cellCounter = 1;
@@ -96,17 +56,21 @@ void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
     bool placed = bodySheet(p, &c);
     if ((p.interleave == 1 || p.interleave == 2) && placed &&
         c.lastSource < p.page.scan->pageCount) {
-      media(p, kSheetInterleave);
+      vWriteSheetMedia(p.numOptions, p.options, kSheetInterleave);
       if (p.interleave == 1) {
         vAddEmptyPage(p.page.out);
       } else {
         bodySheet(p, &again);
       }
-      media(p, kSheetBody);
+      vWriteSheetMedia(p.numOptions, p.options, kSheetBody);
     }
     c.base += p.faces;
   }
-  if (p.backMode != 0) backCover(p, &c);
+  if (p.covers.backMode != 0) {
+    bool blankSide =
+        bNeedToAddEmptyPageWithBackCoverPage(p.numOptions, p.options, p.covers.beginPages);
+    vWriteBackCover(p.covers, blankSide, &c);
+  }
 }
 
 }  // namespace
@@ -114,6 +78,34 @@ void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
 int iDocumentPages(int numOptions, cups_option_t* options, int scannedPages) {
   int pages = iGetBeginPages(numOptions, options);
   return pages > 0 ? pages : scannedPages;
+}
+
+void vWriteCellPlacement(PsWriter* out, const stNupGeometry& g, int faces, int k, bool rotate180) {
+  bool landscape = bIsLandscape(g.orient);
+  bool twoOrSix = faces == 2 || faces == 6;
+  double w = g.width, h = g.height;
+  vWriteFormatted(out, "%.1f %.1f translate\n", 12.0, 12.0);
+  if (twoOrSix != landscape) {
+    vWriteFormatted(out, "%.1f %.1f translate %d rotate\n", 0.0, h - 24, -90);
+  }
+  float x = 0, y = 0, scale = 1;
+  if (rotate180) {
+    vCreateOffsetWithNupR180(&x, &y, &scale, k, g);
+  } else {
+    vCreateOffsetWithNup(&x, &y, &scale, k, g);
+  }
+  vWriteFormatted(out, "%.1f %.1f translate %.03f %.03f scale\n", static_cast<double>(x),
+                  static_cast<double>(y), static_cast<double>(scale), static_cast<double>(scale));
+  vWriteFormatted(out, "0 0 %.1f %.1f ESPrc\n", landscape ? h : w, landscape ? w : h);
+}
+
+void vWriteCellSheetEnd(PsWriter* out, const stNupGeometry& g, int faces) {
+  bool landscape = bIsLandscape(g.orient);
+  if (faces == 2 || faces == 6) {
+    vWriteSheetEnd(out, landscape ? g.width : 0, g.height, landscape ? 180 : -90);
+  } else {
+    vWriteSheetEnd(out, landscape ? 0 : g.width, g.height, landscape ? -90 : 180);
+  }
 }
 
 void vPrintLogicalPage(const stPageInfo& cell, int64_t base, int faces, const stLogicalPageJob& job,
@@ -126,26 +118,10 @@ void vPrintLogicalPage(const stPageInfo& cell, int64_t base, int faces, const st
   if (inDocument) vSeekPage(static_cast<int>(source), job.in, *job.scan, &label);
   vWritePageHeader(label, &counters->ordinal, job.out);
   job.out->puts("userdict/ESPsave save put\n");
-  bool landscape = bIsLandscape(g.orient);
-  bool twoOrSix = faces == 2 || faces == 6;
-  double w = g.width, h = g.height;
   if ((cell.uFlags & kPageInfoPlacedMask) && faces != 1) {
-    vWriteFormatted(job.out, "%.1f %.1f translate\n", 12.0, 12.0);
-    if (twoOrSix != landscape) {
-      vWriteFormatted(job.out, "%.1f %.1f translate %d rotate\n", 0.0, h - 24, -90);
-    }
-    int k = counters->written - job.frontCoverPages;
-    float x = 0, y = 0, scale = 1;
-    if (job.rotate180) {
-      vCreateOffsetWithNupR180(&x, &y, &scale, k, g);
-    } else {
-      vCreateOffsetWithNup(&x, &y, &scale, k, g);
-    }
-    vWriteFormatted(job.out, "%.1f %.1f translate %.03f %.03f scale\n", static_cast<double>(x),
-                    static_cast<double>(y), static_cast<double>(scale), static_cast<double>(scale));
-    vWriteFormatted(job.out, "0 0 %.1f %.1f ESPrc\n", landscape ? h : w, landscape ? w : h);
-  } else if (faces == 1 && landscape) {
-    vWriteFormatted(job.out, "%.1f %.1f translate %d rotate\n", 0.0, h - 24, -90);
+    vWriteCellPlacement(job.out, g, faces, counters->written - job.frontCoverPages, job.rotate180);
+  } else if (faces == 1 && bIsLandscape(g.orient)) {
+    vWriteFormatted(job.out, "%.1f %.1f translate %d rotate\n", 0.0, g.height - 24.0, -90);
   }
   if (inDocument) {
     vWritePageBody(static_cast<int>(source), *job.scan, job.in, job.out);
@@ -155,11 +131,7 @@ void vPrintLogicalPage(const stPageInfo& cell, int64_t base, int faces, const st
   job.out->puts("userdict /ESPsave get restore\n");
   bool everyPage = gFilterType != 5 && faces == 1 && job.borderType == 0;
   if (everyPage || counters->cellCounter == faces || counters->written == job.bodyEnd) {
-    if (twoOrSix) {
-      vWriteSheetEnd(job.out, landscape ? g.width : 0, g.height, landscape ? 180 : -90);
-    } else {
-      vWriteSheetEnd(job.out, landscape ? 0 : g.width, g.height, landscape ? -90 : 180);
-    }
+    vWriteCellSheetEnd(job.out, g, faces);
   }
 }
 
@@ -167,15 +139,19 @@ void vRearrangeNupWithoutBooklet(const stPageInfo* cells, PsStream* in, PsWriter
                                  int numOptions, cups_option_t* options) {
   stSpoolScan scan;
   vSearchPositions(in, &scan, iGetBeginPages(numOptions, options));
-  Pass p{numOptions, options, {}, cells, 1, 0, 0, 0, 0, 0, 0};
+  Pass p{numOptions, options, {}, {}, cells, 1, 0, 0, 0};
   p.faces = iGetNupFaces(numOptions, options);
   if (p.faces < 1) p.faces = 1;
   p.total = (static_cast<int64_t>(scan.pageCount) + p.faces - 1) / p.faces * p.faces;
-  p.beginPages = iDocumentPages(numOptions, options, scan.pageCount);
   p.frontMode = iGetFrontCoverPage(numOptions, options);
-  p.backMode = iGetBackCoverPage(numOptions, options);
-  p.duplex = iGetDuplex(numOptions, options);
   p.interleave = iGetTransparencyInterleave(numOptions, options);
+  p.covers = stCoverSheets{numOptions,
+                           options,
+                           cells,
+                           &p.page,
+                           iGetDuplex(numOptions, options),
+                           iDocumentPages(numOptions, options, scan.pageCount),
+                           iGetBackCoverPage(numOptions, options)};
   p.page.scan = &scan;
   p.page.in = in;
   p.page.out = out;
@@ -183,7 +159,7 @@ void vRearrangeNupWithoutBooklet(const stPageInfo* cells, PsStream* in, PsWriter
   p.page.rotate180 = bGetRotate180(numOptions, options);
   p.page.borderType = iGetPMBorderLine(numOptions, options);
   p.page.frontCoverPages = iCoverPages(p.frontMode);
-  p.page.bodyEnd = p.beginPages - iCoverPages(p.backMode);
+  p.page.bodyEnd = p.covers.beginPages - iCoverPages(p.covers.backMode);
 
   stFrameSwitches switches;
   switches.sheetCount = static_cast<int>(p.total / p.faces);
@@ -195,19 +171,9 @@ void vRearrangeNupWithoutBooklet(const stPageInfo* cells, PsStream* in, PsWriter
 
 void vConvertInsertPage2ndPhase(int numOptions, cups_option_t* options) {
   stNupGeometry g = stGetNupGeometry(numOptions, options);
-  int fd = gpStdout ? iOpenSpoolFileForReading(cpSpoolFileAwithPID) : -1;
-  if (fd < 0) {
-    vDebugMessage("[Filter] - <FATAL> can't open input file \n");
-    vSetPostPassFailed();
-    return;
-  }
-  if (g.width <= 0 || g.height <= 0) {
-    vDebugMessage("[Filter] - <FATAL> page width and height must be set\n");
-  }
-  if (int64_t{g.width} - 2 * int64_t{g.marginX} <= 0 ||
-      int64_t{g.height} - 2 * int64_t{g.marginY} <= 0) {
-    vDebugMessage("[Filter] - <FATAL> paper margins are too large\n");
-  }
+  int fd = iOpenPostPassInput(cpSpoolFileAwithPID);
+  if (fd < 0) return;
+  vCheckPaperGeometry(g);
   PageInfoList cells(pstCreateNupCells(g.faces));
   PsStream in(fd, true);
   vRearrangeNupWithoutBooklet(cells.get(), &in, gpStdout, numOptions, options);

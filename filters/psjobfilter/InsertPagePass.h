@@ -47,6 +47,15 @@ struct stLogicalPageJob {
 void vPrintLogicalPage(const stPageInfo& cell, int64_t base, int faces, const stLogicalPageJob& job,
                        stSheetCounters* counters);
 
+// The placement of cell k on a sheet of faces cells (N-up and booklet
+// sheets): the shift past the margins, the turn of a 2- or 6-up portrait
+// sheet (of any other on a landscape sheet), the cell's translation and
+// scale, and the clip.
+void vWriteCellPlacement(PsWriter* out, const stNupGeometry& g, int faces, int k, bool rotate180);
+// The end of a sheet of faces cells, its origin and rotation turned as the
+// cells are.
+void vWriteCellSheetEnd(PsWriter* out, const stNupGeometry& g, int faces);
+
 // The number of pages of the document: the print settings' count, or the
 // scanned one when they carry none (the print system on Linux never sets
 // it).

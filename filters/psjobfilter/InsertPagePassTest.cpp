@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,9 @@
 
 namespace {
 
-using psjobtest::FilterJob;
-using psjobtest::JobSetup;
 using psjobtest::readFixture;
+using psjobtest::sheetEvents;
+using psjobtest::sheetTexts;
 using testsupport::GsTextSpan;
 
 const char kBlankFront[] = "FrontCoverPage=True FrontCoverOption=BlankPrinter";
@@ -34,16 +33,9 @@ std::string direction(int code) {
   return " com.apple.print.PrintSettings.PMLayoutDirection..n.=" + std::to_string(code);
 }
 
-// The filter's output for a fixture job; it must exit 0 and render.
 std::string run(const std::string& fixture, const std::string& options,
                 const std::string& version = "") {
-  FilterJob job;
-  psjobtest::JobRun r = job.run(readFixture(fixture), JobSetup().opts(options).version(version));
-  EXPECT_EQ(r.status, 0) << options;
-  std::string why;
-  EXPECT_TRUE(psjobtest::renders(r.out, &why)) << options << "\n" << why;
-  EXPECT_TRUE(job.tempFiles().empty());
-  return r.out;
+  return psjobtest::renderedOutput(readFixture(fixture), options, version);
 }
 
 struct Cell {
@@ -76,16 +68,6 @@ Cell cellOf(const std::vector<GsTextSpan>& spans, const std::string& text, int f
 
 std::string pageText(int page) {
   return "Page" + std::to_string(page);
-}
-
-// The texts gs finds on each sheet, in the order it finds them.
-std::vector<std::string> sheetTexts(const std::string& out) {
-  std::vector<std::string> sheets;
-  for (const GsTextSpan& s : testsupport::gsTextSpans(testsupport::stripPjl(out))) {
-    if (static_cast<int>(sheets.size()) < s.page) sheets.resize(s.page);
-    sheets[s.page - 1] += (sheets[s.page - 1].empty() ? "" : " ") + s.text;
-  }
-  return sheets;
 }
 
 TEST(InsertPagePass, SheetCountIsThePagesDividedByTheFacesRoundedUp) {
@@ -176,24 +158,6 @@ TEST(InsertPagePass, EachPageLandsInTheCellOfItsOrder) {
           << c.name << ", page " << page;
     }
   }
-}
-
-// The sheet-level events of the output after the setup: trays, media
-// types, duplex settings, page comments and page ejects.
-std::vector<std::string> sheetEvents(const std::string& out) {
-  std::vector<std::string> events;
-  std::istringstream lines(out.substr(out.find("%%EndSetup")));
-  std::string line;
-  while (std::getline(lines, line)) {
-    size_t at = line.find("/MediaPosition ");
-    if (line.rfind("%%Page:", 0) == 0 || line == "ESPshowpage" || line.find("<</Duplex") == 0 ||
-        line.find("<</Tumble") == 0 || line.find("<</MediaType") == 0) {
-      events.push_back(line);
-    } else if (at != std::string::npos) {
-      events.push_back("tray " + line.substr(at + 15));
-    }
-  }
-  return events;
 }
 
 TEST(InsertPagePass, CoverInterleaveAndBackCoverSheetsComeInOrderFromTheirTrays) {

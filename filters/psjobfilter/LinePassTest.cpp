@@ -191,10 +191,12 @@ TEST(LinePass, LinesPassWholeWhateverTheirLengthEndOrNulBytes) {
   EXPECT_EQ(run(input), input);
 }
 
+// A poster of a document whose creator is not known is spooled and then
+// copied unchanged: the first pass's output is all there.
 TEST(LinePass, SpooledJobReachesTheOutputWhole) {
   FilterJob job;
   std::string input = readFixture("pstops/three-pages-1up.ps");
-  psjobtest::JobRun r = job.run(input, JobSetup().opts("VDDuplex=BookletL"));
+  psjobtest::JobRun r = job.run(input, JobSetup().opts("Combination=2x2"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, withPclOrientation(withoutFinalCtrlD(withoutPageSetupLines(input))));
   EXPECT_TRUE(job.tempFiles().empty());

@@ -1,7 +1,10 @@
 // Where the cells of an N-up sheet lie.
 #include "psjobfilter/NupLayout.h"
 
+#include <cstdint>
+
 #include "common/JobOptions.h"
+#include "psjobfilter/DebugMessage.h"
 #include "psjobfilter/FeatureSnippets.h"
 
 namespace {
@@ -179,6 +182,16 @@ stNupGeometry stGetNupGeometry(int numOptions, cups_option_t* options) {
   g.order = iGetNupOrder(numOptions, options);
   g.booklet = iGetBooklet(numOptions, options);
   return g;
+}
+
+void vCheckPaperGeometry(const stNupGeometry& g) {
+  if (g.width <= 0 || g.height <= 0) {
+    vDebugMessage("[Filter] - <FATAL> page width and height must be set\n");
+  }
+  if (int64_t{g.width} - 2 * int64_t{g.marginX} <= 0 ||
+      int64_t{g.height} - 2 * int64_t{g.marginY} <= 0) {
+    vDebugMessage("[Filter] - <FATAL> paper margins are too large\n");
+  }
 }
 
 void vConvertNupScale(const int paper[2], const int margins[2], float* scaleX, float* scaleY,

@@ -45,6 +45,10 @@ struct stNupGeometry {
 };
 stNupGeometry stGetNupGeometry(int numOptions, cups_option_t* options);
 
+// Reports paper without a size, or too small for its margins, to the
+// diagnostic sink; the passes go on with it.
+void vCheckPaperGeometry(const stNupGeometry& g);
+
 inline bool bIsLandscape(int orient) {
   return orient == 2 || orient == 4;
 }

@@ -3,6 +3,7 @@
 
 #include "common/PsStream.h"
 #include "psjobfilter/BookletPass.h"
+#include "psjobfilter/DebugMessage.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/InsertPagePass.h"
 #include "psjobfilter/PosterPass.h"
@@ -38,7 +39,8 @@ void vRunPostPass(const stJobValues& job, int numOptions, cups_option_t* options
       break;
     case ePostPass::Booklet:
       vConvertBooklet1stPhase(numOptions, options);
-      vConvertBooklet2ndPhase(numOptions, options);
+      // Without spool file B whole, the job is lost: nothing half-made goes out.
+      if (!gPostPassFailed) vConvertBooklet2ndPhase(numOptions, options);
       break;
     case ePostPass::Poster:
       vConvertPoster(numOptions, options);
@@ -47,6 +49,15 @@ void vRunPostPass(const stJobValues& job, int numOptions, cups_option_t* options
       vConvertInsertPage2ndPhase(numOptions, options);
       break;
   }
+}
+
+int iOpenPostPassInput(const std::string& path) {
+  int fd = gpStdout ? iOpenSpoolFileForReading(path) : -1;
+  if (fd < 0) {
+    vDebugMessage("[Filter] - <FATAL> can't open input file \n");
+    vSetPostPassFailed();
+  }
+  return fd;
 }
 
 bool bCopySpoolFile() {

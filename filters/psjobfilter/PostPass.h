@@ -3,6 +3,8 @@
 #pragma once
 #include <cups/cups.h>
 
+#include <string>
+
 #include "psjobfilter/JobValues.h"
 
 // Which post-pass a spooled job gets.
@@ -16,6 +18,10 @@ void vRunPostPass(const stJobValues& job, int numOptions, cups_option_t* options
 // The plain copy of spool file A to standard output; false when the file
 // cannot be read.
 bool bCopySpoolFile();
+
+// Opens a spool file for a post-pass to read; -1 when that fails, which is
+// reported and fails the pass.
+int iOpenPostPassInput(const std::string& path);
 
 // A post-pass that could not read its spool file reports it here: the job
 // is lost, and the entry ends with a failure.

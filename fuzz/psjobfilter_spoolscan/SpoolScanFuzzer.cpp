@@ -1,6 +1,9 @@
-// Arbitrary bytes as spool file A of the cover, interleave and N-up pass:
-// the scan, the page copies and the sheet loop. The first byte chooses the
-// creator type and one of the option sets; the rest is the spool file.
+// Arbitrary bytes as spool file A of the post-passes: the scan, the page
+// copies and the sheet loops of the cover, interleave and N-up pass, the
+// booklet's two phases (through a second file, as spool file B) and the
+// poster. The first byte chooses the creator type and one of the option
+// sets, whose booklet or poster setting chooses the pass; the rest is the
+// spool file.
 #include <cups/ppd.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -12,8 +15,10 @@
 #include <string>
 
 #include "common/JobOptions.h"
+#include "psjobfilter/BookletPass.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/InsertPagePass.h"
+#include "psjobfilter/PosterPass.h"
 
 namespace {
 
@@ -50,12 +55,48 @@ const char* const kOptions[] = {
     "com.apple.print.PrintSettings.PMLayoutRows..n.=1 "
     "com.apple.print.PrintSettings.PMLayoutColumns..n.=2 orientation-requested=4 "
     "OHPInterleave=True OHPInterOption=BlankPrinter",
+    // 10 to 12: booklets.
+    "VDDuplex=BookletL FrontCoverPage=True FrontCoverOption=PrintedSingle BackCoverPage=True "
+    "BackCoverOption=PrintedDouble FrontCoverTray=Tray2",
+    "VDDuplex=BookletR BackCoverPage=True BackCoverOption=BlankPrinter orientation-requested=4 "
+    "com.apple.print.PrintSettings.PMBorder..b.=true "
+    "com.apple.print.PrintSettings.PMBorderType..n.=2",
+    "VDDuplex=BookletU FrontCoverPage=True FrontCoverOption=PrintedDouble "
+    "com.apple.print.PrintSettings.PMTotalBeginPages..n.=2 Binding=Long",
+    // 13 to 16: posters.
+    "Combination=2x2 VDBorderLine=True OHPInterleave=True OHPInterOption=PrintedSingle",
+    "Combination=1x2 orientation-requested=4 FrontCoverPage=True FrontCoverOption=PrintedDouble "
+    "BackCoverPage=True BackCoverOption=PrintedSingle VDDuplex=Duplex Binding=Long",
+    "Combination=4x4 Rotate180=True com.apple.print.PrintSettings.PMLayoutRows..n.=2 "
+    "com.apple.print.PrintSettings.PMLayoutColumns..n.=2 BackCoverPage=True "
+    "BackCoverOption=BlankPrinter",
+    "Combination=3x3 orientation-requested=4 "
+    "com.apple.print.PrintSettings.PMTotalBeginPages..n.=-7 "
+    "OHPInterleave=True OHPInterOption=BlankPrinter FrontCoverPage=True "
+    "FrontCoverOption=BlankPrinter VDDuplex=Duplex Binding=Short",
 };
 constexpr size_t kOptionSets = sizeof kOptions / sizeof kOptions[0];
 const int kCreators[] = {0, 1, 5, 6};
 
 ppd_file_t* gPpd = nullptr;
 int gNull = -1;
+
+// The first phase into a file of its own, which the second phase reads.
+void booklet(PsStream* a, PsWriter* out, int numOptions, cups_option_t* options) {
+  int fd = memfd_create("spoolB", MFD_CLOEXEC);
+  if (fd < 0) return;
+  {
+    PsWriter b(fd, false);
+    vWriteBookletSlots(a, &b, numOptions, options);
+    if (!b.flush()) {
+      close(fd);
+      return;
+    }
+  }
+  PageInfoList cells(pstCreateNupCells(2));
+  PsStream b(fd, true);
+  vRearrange2upWithBooklet(cells.get(), &b, out, numOptions, options);
+}
 
 }  // namespace
 
@@ -84,9 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     PsWriter out(gNull, false);
     gpStdout = &out;
-    PageInfoList cells(pstCreateNupCells(iGetNupFaces(numOptions, options)));
     PsStream in(fd, true);
-    vRearrangeNupWithoutBooklet(cells.get(), &in, &out, numOptions, options);
+    if (iGetBooklet(numOptions, options) != 0) {
+      booklet(&in, &out, numOptions, options);
+    } else if (iGetPoster(numOptions, options) != 0) {
+      vRearrangePoster(&in, &out, numOptions, options);
+    } else {
+      PageInfoList cells(pstCreateNupCells(iGetNupFaces(numOptions, options)));
+      vRearrangeNupWithoutBooklet(cells.get(), &in, &out, numOptions, options);
+    }
     gpStdout = nullptr;
   }
   cupsFreeOptions(numOptions, options);

@@ -26,6 +26,14 @@ seeds = {
                  b"%%EndComments\n%%Page: 1 1\n%%BeginDocument: y\n%%Page: 1 1\n%%Trailer\n"
                  b"%%EndDocument\n%%EndDocument\n%%Page: (open 2\r\n%%BeginBinary: 4\n"
                  b"%%Page: 9 9\n%%EndBinary\n%%Trailer\n%%EOF\n"),
+    "pstops-booklet-covers": (0 | 10 << 2, fixture("pstops/seven-pages-1up.ps")),
+    "cgpdftops-booklet-border": (1 | 11 << 2, fixture("creators/cgpdftops.ps")),
+    "pictwpstops-booklet-count": (2 | 12 << 2, fixture("creators/pictwpstops-nup.ps")),
+    "booklet-empty": (3 | 10 << 2, b"%!PS-Adobe-3.0\n%%EndComments\n%%Trailer\n%%EOF\n"),
+    "cgpdftops-poster-cutline": (1 | 13 << 2, fixture("creators/cgpdftops-quadrants.ps")),
+    "pictwpstops-poster-halves": (2 | 14 << 2, fixture("creators/pictwpstops.ps")),
+    "pstops-poster-4x4": (3 | 15 << 2, fixture("creators/pstops.ps")),
+    "cgpdftops-poster-3x3": (1 | 16 << 2, fixture("creators/cgpdftops-nup.ps")),
 }
 os.makedirs(os.path.join(here, "corpus"), exist_ok=True)
 for name, (setting, body) in seeds.items():

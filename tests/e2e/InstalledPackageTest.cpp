@@ -155,9 +155,6 @@ struct ColourCase {
   std::vector<std::string> lpArgs;
   std::vector<std::string> header;  // after "@PJL JOB"
   std::vector<std::vector<std::string>> sheets;
-  // False while psjobfilter's post-pass for the case is not built: the
-  // spooled job is copied as it is. Set it to true once it is.
-  bool postPassBuilt;
 };
 
 void PrintTo(const ColourCase& c, std::ostream* os) {
@@ -177,14 +174,12 @@ std::vector<ColourCase> colourCases() {
        {"@PJL SET JOBNAME = \"Quarterly\"", "@PJL SET HOLD = ON", "@PJL SET HOLDTYPE = PRIVATE",
         "@PJL SET JOBOWNER = \"pat\"", "@PJL SET HOLDKEY = \"2468\"", "@PJL SET MAILNOTICE = ON",
         "@PJL SET MAILADDRESS = \"ops@example.com\"", "@PJL SET QTY = 2"},
-       oneUp,
-       true},
+       oneUp},
       // pstops puts two pages on a sheet; psjobfilter passes its sheets.
       {"NupByPstops",
        {"-o", "number-up=2", "-o", "VDCollate=False", "-o", "Offset=True"},
        {"@PJL SET QTY = 1", "@PJL SET OFFSET = ON"},
-       {{"Page-one", "Page-two"}, {"Page-three", "Page-four"}},
-       true},
+       {{"Page-one", "Page-two"}, {"Page-three", "Page-four"}}},
       // psjobfilter's own N-up: the printed front cover alone, then the
       // body two pages a sheet.
       {"NupWithPrintedFrontCover",
@@ -193,15 +188,13 @@ std::vector<ColourCase> colourCases() {
         "com.apple.print.PrintSettings.PMLayoutColumns..n.=2", "-o",
         "com.apple.print.PrintSettings.PMTotalBeginPages..n.=4", "-o", "VDCollate=False"},
        {"@PJL SET QTY = 1"},
-       {{"Page-one"}, {"Page-two", "Page-three"}, {"Page-four"}},
-       true},
+       {{"Page-one"}, {"Page-two", "Page-three"}, {"Page-four"}}},
       // A booklet of one sheet: its outside carries the last and the first
       // page, its inside the second and the third.
       {"Booklet",
        {"-o", "VDDuplex=BookletL", "-o", "Binding=Short", "-o", "VDCollate=False"},
        {"@PJL SET QTY = 1"},
-       {{"Page-one", "Page-four"}, {"Page-two", "Page-three"}},
-       false},
+       {{"Page-one", "Page-four"}, {"Page-two", "Page-three"}}},
   };
 }
 
@@ -210,7 +203,6 @@ class ColourJobs : public SampleQueuesUnderCupsd,
 
 TEST_P(ColourJobs, PrintWithTheirHeaderAndPageLayout) {
   const ColourCase& c = GetParam();
-  if (!c.postPassBuilt) GTEST_SKIP() << "psjobfilter's post-pass for this job is not built yet";
   std::string data = print("m7", c.lpArgs);
   std::vector<std::string> header = {"@PJL JOB"};
   header.insert(header.end(), c.header.begin(), c.header.end());

@@ -85,6 +85,12 @@ class PsjobfilterUnderCupsd : public ::testing::Test {
     EXPECT_EQ(ps.size() < 6 ? ps : ps.substr(ps.size() - 6), "%%EOF\n");
   }
 
+  bool spoolFilesLeft() {
+    return system(
+               ("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()) !=
+           0;
+  }
+
   testsupport::TempDir dir_;
   PrivateCupsd cupsd_{dir_};
 };
@@ -128,14 +134,32 @@ TEST_F(PsjobfilterUnderCupsd, JobOptionsBecomeTheHeaderAndReplaceTheDuplexFeatur
   expectPrintable(out, 3);
 }
 
+// A poster of a document whose creator psjobfilter does not know is
+// spooled and copied as it is.
 TEST_F(PsjobfilterUnderCupsd, SpooledJobPrintsWholeAndLeavesNoSpoolFile) {
   ASSERT_NO_FATAL_FAILURE(startWithQueue());
   std::string plain = print(fixture("src/three-pages.ps"));
-  std::string spooled = print(fixture("src/three-pages.ps"), "VDDuplex=BookletL");
+  std::string spooled = print(fixture("src/three-pages.ps"), "Combination=2x2");
   expectPrintable(spooled, 3);
   EXPECT_EQ(spooled, plain);
-  EXPECT_EQ(
-      system(("test -z \"$(ls -A '" + cupsd_.path("tmp") + "' | grep pstoMacRud2)\"").c_str()), 0);
+  EXPECT_FALSE(spoolFilesLeft());
+}
+
+// Three pages make a booklet of one sheet, through both spool files: the
+// outside carries the blank back and the first page, the inside the
+// second and third.
+TEST_F(PsjobfilterUnderCupsd, BookletGoesThroughBothSpoolFilesAndLeavesNone) {
+  ASSERT_NO_FATAL_FAILURE(startWithQueue());
+  std::string out = print(fixture("src/three-pages.ps"), "VDDuplex=BookletL Binding=Short");
+  expectPrintable(out, 2);
+  std::vector<testsupport::GsPage> sides = testsupport::gsPages(testsupport::stripPjl(out));
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_NE(sides[0].text.find("First page"), std::string::npos) << sides[0].text;
+  EXPECT_EQ(sides[0].text.find("Second page"), std::string::npos) << sides[0].text;
+  EXPECT_NE(sides[1].text.find("Second page"), std::string::npos) << sides[1].text;
+  EXPECT_NE(sides[1].text.find("Third page"), std::string::npos) << sides[1].text;
+  EXPECT_NE(out.find("%%Page: (0,1) 1\n"), std::string::npos);
+  EXPECT_FALSE(spoolFilesLeft());
 }
 
 // The scheduler's pstops lays the job out 1-up; psjobfilter puts the cover
