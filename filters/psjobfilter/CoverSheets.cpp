@@ -55,3 +55,14 @@ void vWriteBackCover(const stCoverSheets& covers, bool blankSideFirst, stSheetCo
   vWriteSheetMedia(covers.numOptions, covers.options, kSheetBody);
   if (covers.backMode != 1) WritePS_RestoreDuplex_BottomHalf(covers.numOptions, covers.options);
 }
+
+void vWriteInterleaveSheet(int numOptions, cups_option_t* options, int mode, PsWriter* out,
+                           const std::function<void()>& printAgain) {
+  vWriteSheetMedia(numOptions, options, kSheetInterleave);
+  if (mode == 1) {
+    vAddEmptyPage(out);
+  } else {
+    printAgain();
+  }
+  vWriteSheetMedia(numOptions, options, kSheetBody);
+}

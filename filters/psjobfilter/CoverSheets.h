@@ -1,11 +1,13 @@
 // The cover sheets of the page-rearranging passes, each from its own tray:
 // a blank cover is one empty sheet (two for a duplex job), a printed cover
 // the document's first or last pages, each placed 1-up on a sheet of its
-// own and printed with the cover's duplex setting.
+// own and printed with the cover's duplex setting. Interleave sheets come
+// from their tray the same way.
 #pragma once
 #include <cups/cups.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "psjobfilter/InsertPagePass.h"
 
@@ -31,3 +33,8 @@ void vWritePrintedFrontCover(const stCoverSheets& covers, int mode, int64_t firs
 // duplex body that ends on the front of a sheet): a printed one is the
 // document's last page or two.
 void vWriteBackCover(const stCoverSheets& covers, bool blankSideFirst, stSheetCounters* counters);
+// The interleave sheet after a body sheet, from the interleave tray: blank
+// (mode 1) or the body sheet printed again by printAgain (mode 2); then
+// back to the body's tray.
+void vWriteInterleaveSheet(int numOptions, cups_option_t* options, int mode, PsWriter* out,
+                           const std::function<void()>& printAgain);

@@ -56,13 +56,8 @@ void vRearrangeNupWithoutBookletEveryCirculation(const Pass& p) {
     bool placed = bodySheet(p, &c);
     if ((p.interleave == 1 || p.interleave == 2) && placed &&
         c.lastSource < p.page.scan->pageCount) {
-      vWriteSheetMedia(p.numOptions, p.options, kSheetInterleave);
-      if (p.interleave == 1) {
-        vAddEmptyPage(p.page.out);
-      } else {
-        bodySheet(p, &again);
-      }
-      vWriteSheetMedia(p.numOptions, p.options, kSheetBody);
+      vWriteInterleaveSheet(p.numOptions, p.options, p.interleave, p.page.out,
+                            [&] { bodySheet(p, &again); });
     }
     c.base += p.faces;
   }

@@ -30,18 +30,6 @@ struct Pass {
   int64_t bodyEnd;  // pages from here on are the back cover's
 };
 
-// After each tile: a blank sheet, or the same tile again, from the
-// interleave tray.
-void interleaveSheet(const Pass& p, int64_t page, stSheetCounters* again) {
-  vWriteSheetMedia(p.numOptions, p.options, kSheetInterleave);
-  if (p.interleave == 1) {
-    vAddEmptyPage(p.tile.out);
-  } else {
-    vPrintPosterPage(p.tile, page, again);
-  }
-  vWriteSheetMedia(p.numOptions, p.options, kSheetBody);
-}
-
 void vConvertPosterEveryCirculation(const Pass& p) {
   stSheetCounters c;
   if (p.frontMode == 1) vWriteBlankFrontCover(p.covers);
@@ -57,7 +45,8 @@ void vConvertPosterEveryCirculation(const Pass& p) {
       vPrintPosterPage(p.tile, page, &c);
       ++bodySides;
       if (p.interleave == 1 || p.interleave == 2) {
-        interleaveSheet(p, page, &again);
+        vWriteInterleaveSheet(p.numOptions, p.options, p.interleave, p.tile.out,
+                              [&] { vPrintPosterPage(p.tile, page, &again); });
         ++bodySides;
       }
     }

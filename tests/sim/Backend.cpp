@@ -109,7 +109,7 @@ long unreadInBackChannel() {
 
 class Job {
  public:
-  Job(const Description& d, int input) : description_(d), session_(d, true), input_(input) {
+  Job(const Description& d, int input) : session_(d, true), input_(input) {
     backOpen_ = fcntl(kBackChannelFd, F_GETFD) >= 0;
   }
   void run();
@@ -119,7 +119,6 @@ class Job {
   void readInput();
   void writeBack();
 
-  const Description& description_;
   Session session_;
   RequestStream stream_;
   ChunkQueue queue_;

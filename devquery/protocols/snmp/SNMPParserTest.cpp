@@ -58,7 +58,8 @@ TEST(SNMPParserFactory, EachTableItsParser) {
   for (const auto& c : cases) {
     std::unique_ptr<SNMPParserBase> table(SNMPParserFactory::createParser(c.first, &front));
     ASSERT_TRUE(table) << c.first;
-    EXPECT_EQ(typeid(*table), *c.second) << c.first;
+    const SNMPParserBase& made = *table;
+    EXPECT_EQ(typeid(made), *c.second) << c.first;
   }
   for (CommandID id : {SUPPLY_COMMAND, RDC_COMMAND, SNMP_CONFIG_WALK, static_cast<CommandID>(4)})
     EXPECT_EQ(SNMPParserFactory::createParser(id, &front), nullptr) << id;
