@@ -3,9 +3,13 @@
 
 namespace panesuite {
 
-FakeFrameServices::FakeFrameServices() { setFrameServices(this); }
+FakeFrameServices::FakeFrameServices() {
+  setFrameServices(this);
+}
 
-FakeFrameServices::~FakeFrameServices() { setFrameServices(nullptr); }
+FakeFrameServices::~FakeFrameServices() {
+  setFrameServices(nullptr);
+}
 
 void FakeFrameServices::log(const std::string& line) {
   if (keepLines) lines.push_back(line);

@@ -30,9 +30,13 @@ FrameServices* gServices = nullptr;
 
 }  // namespace
 
-FrameServices& frameServices() { return gServices ? *gServices : gDefault; }
+FrameServices& frameServices() {
+  return gServices ? *gServices : gDefault;
+}
 
-void setFrameServices(FrameServices* services) { gServices = services; }
+void setFrameServices(FrameServices* services) {
+  gServices = services;
+}
 
 bool isOSVersion10_6() {
   FrameServices& os = frameServices();

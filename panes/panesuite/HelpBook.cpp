@@ -19,7 +19,9 @@ std::string helpBookPathFormat() {
   return gFormatForTesting.empty() ? veldora::paths::kPaneSuiteHelpFormat : gFormatForTesting;
 }
 
-void setHelpBookPathFormatForTesting(const std::string& format) { gFormatForTesting = format; }
+void setHelpBookPathFormatForTesting(const std::string& format) {
+  gFormatForTesting = format;
+}
 
 std::optional<std::string> helpBookPath(const std::optional<std::string>& manufacturer) {
   if (!manufacturer || !isPathElement(*manufacturer)) return std::nullopt;

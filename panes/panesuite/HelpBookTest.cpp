@@ -1,8 +1,7 @@
 // The help book's path: the manufacturer is one path element or nothing.
-#include "HelpBook.h"
-
 #include <gtest/gtest.h>
 
+#include "HelpBook.h"
 #include "veldora/InstallPaths.h"
 
 namespace panesuite {

@@ -38,7 +38,9 @@ std::optional<std::string> PPDDataStorage::getManufacturer() const {
   return _ppdParser ? _ppdParser->getManufacturer() : std::nullopt;
 }
 
-bool PPDDataStorage::isColorDevice() const { return _ppdParser && _ppdParser->isColorDevice(); }
+bool PPDDataStorage::isColorDevice() const {
+  return _ppdParser && _ppdParser->isColorDevice();
+}
 
 bool PPDDataStorage::supportPrintAndHold() const {
   return _ppdParser && _ppdParser->supportPrintAndHold();

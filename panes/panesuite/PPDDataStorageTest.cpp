@@ -1,11 +1,10 @@
 // The PPD data store: its questions, the lazy default and constraint parses,
 // and the help book.
-#include "PPDDataStorage.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "HelpBook.h"
+#include "PPDDataStorage.h"
 #include "ParserTestSupport.h"
 #include "TempDir.h"
 

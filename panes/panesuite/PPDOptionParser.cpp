@@ -46,7 +46,9 @@ std::vector<std::string> piecesOf(std::string_view s) {
 }
 
 // Up to the first ":" (the whole text when there is none).
-std::string_view upToColon(std::string_view s) { return s.substr(0, s.find(':')); }
+std::string_view upToColon(std::string_view s) {
+  return s.substr(0, s.find(':'));
+}
 
 }  // namespace
 
@@ -214,8 +216,7 @@ void PPDOptionParser::storeGroup(const std::string& keyword, const std::string& 
   groups[keyword] = text ? *text : translation;
 }
 
-void PPDOptionParser::createOptionGroupMapFromPPD(const PPDText& text,
-                                                  PPDGroupMap& saveGroupsTo) {
+void PPDOptionParser::createOptionGroupMapFromPPD(const PPDText& text, PPDGroupMap& saveGroupsTo) {
   for (const std::string& line : serachString(text, {"*OpenGroup:", {}})) {
     std::vector<std::string> parts = splitPPDOptionString(line, "*OpenGroup:", false);
     if (parts.size() == 2) storeGroup(parts[0], parts[1], saveGroupsTo);
@@ -250,8 +251,8 @@ void PPDOptionParser::setConflictOption(const std::string& first, const std::str
   traceLine("--------- Conflict Option =%@ for Feature =%@", feature[1], feature[0]);
 }
 
-bool PPDOptionParser::parseConflictOptionsWithInstallableOptionsFromPPD(
-    const PPDText& text, PPDFeatureMap& andSaveTo) {
+bool PPDOptionParser::parseConflictOptionsWithInstallableOptionsFromPPD(const PPDText& text,
+                                                                        PPDFeatureMap& andSaveTo) {
   static const std::string kConstraints = "*UIConstraints:";
   for (const std::string& line : serachString(text, {kConstraints, {"*Opt", "*"}})) {
     std::string_view rest = std::string_view(line).substr(kConstraints.size());

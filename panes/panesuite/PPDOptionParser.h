@@ -73,8 +73,7 @@ class PPDOptionParser {
   void parseOptionValueFromPPDUsingScanner(const PPDText& text, const std::string& forFeature,
                                            PPDUIOption& featureObj, size_t from);
   void createLocalizedPPDStrMap(const std::string& language, const PPDText& ppdString);
-  void createLocalizedPPDStrMapUsingScanner(const std::string& language,
-                                            const PPDText& ppdString);
+  void createLocalizedPPDStrMapUsingScanner(const std::string& language, const PPDText& ppdString);
   void populateLocalizedPPDStrMap(std::string_view line);
   void createOptionGroupMapFromPPD(const PPDText& text, PPDGroupMap& saveGroupsTo);
   void createOptionGroupMapFromPPDUsingScanner(const PPDText& text, PPDGroupMap& saveGroupsTo);
@@ -94,8 +93,7 @@ class PPDOptionParser {
   bool translating() const { return _curOSLang != "en"; }
   std::string featureDisplayText(const std::string& keyword, const std::string& translation);
   void addOption(std::string_view piece, const std::string& feature, PPDUIOption& featureObj);
-  void storeGroup(const std::string& keyword, const std::string& translation,
-                  PPDGroupMap& groups);
+  void storeGroup(const std::string& keyword, const std::string& translation, PPDGroupMap& groups);
   void readAttributes(const PPDText& text);
 
   HostCallback* _pdeCallbackObj = nullptr;

@@ -1,9 +1,8 @@
 // The 10.6 scanning twins: the same features, defaults, groups and barred
 // options as the line steps on a PPD with one statement a line.
-#include "PPDOptionParser.h"
-
 #include <gtest/gtest.h>
 
+#include "PPDOptionParser.h"
 #include "ParserTestSupport.h"
 
 namespace panesuite {
@@ -72,8 +71,9 @@ TEST(PPDOptionParserScannerTest, TheSearchTwinCollectsEveryOccurrenceUpToItsColo
 }
 
 TEST(PPDOptionParserScannerTest, TheDefaultTwinReadsUpToTheNextStar) {
-  ParseRun run("*OpenUI *Q/Q: PickOne\n*Q a/A: \"\"\n*Q b/B: \"\"\n*DefaultQ:  b \r\n*CloseUI: *Q\n",
-               "en", 10, 6);
+  ParseRun run(
+      "*OpenUI *Q/Q: PickOne\n*Q a/A: \"\"\n*Q b/B: \"\"\n*DefaultQ:  b \r\n*CloseUI: *Q\n", "en",
+      10, 6);
   EXPECT_EQ("b", run.defaultOf("Q"));
 }
 

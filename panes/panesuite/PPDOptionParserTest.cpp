@@ -1,9 +1,8 @@
 // The PPD text parser's line steps: features, options, translations,
 // defaults, groups, barred options and attributes.
-#include "PPDOptionParser.h"
-
 #include <gtest/gtest.h>
 
+#include "PPDOptionParser.h"
 #include "ParserTestSupport.h"
 
 namespace panesuite {
@@ -69,8 +68,7 @@ TEST(PPDOptionParserTest, TranslationsOfTheUsersLanguageWithEnglishForTheMissing
 }
 
 TEST(PPDOptionParserTest, AnEmptyTranslationLineCountsAsMissing) {
-  ParseRun run(kSamplePPD + "*fr.InputSlot Tray2/: \"\"\n*fr.Translation StapleJob/: \"\"\n",
-               "fr");
+  ParseRun run(kSamplePPD + "*fr.InputSlot Tray2/: \"\"\n*fr.Translation StapleJob/: \"\"\n", "fr");
   EXPECT_EQ("Tray 2", run.options("InputSlot")[2].value);
   EXPECT_EQ("Staple", run.display("StapleJob"));
 }
@@ -93,8 +91,9 @@ TEST(PPDOptionParserTest, QuotesAroundAnAttributeValueAreRemoved) {
   EXPECT_TRUE(colour.parser.isColorDevice());
   ParseRun none(replaced(kSamplePPD, "*ColorDevice: \"false\"\n", ""));
   EXPECT_TRUE(none.parser.isColorDevice());
-  ParseRun other(replaced(replaced(kSamplePPD, "*QNSupportPrintAndHold: True", "*QNSupportPrintAndHold: Yes"),
-                          "*QNSupportTolverning: \"TRUE\"\n", ""));
+  ParseRun other(
+      replaced(replaced(kSamplePPD, "*QNSupportPrintAndHold: True", "*QNSupportPrintAndHold: Yes"),
+               "*QNSupportTolverning: \"TRUE\"\n", ""));
   EXPECT_FALSE(other.parser.supportPrintAndHold());
   EXPECT_FALSE(other.parser.supportTolverning());
 }
@@ -102,7 +101,8 @@ TEST(PPDOptionParserTest, QuotesAroundAnAttributeValueAreRemoved) {
 TEST(PPDOptionParserTest, AConstraintBarsOnlyWhileTheInstallableOptionHasThatDefault) {
   ParseRun notInstalled(kSamplePPD);
   EXPECT_EQ(Strings{"Tray2"}, notInstalled.barred("InputSlot"));
-  EXPECT_EQ(1u, notInstalled.services.count("--------- Conflict Option =Tray2 for Feature =InputSlot"));
+  EXPECT_EQ(1u,
+            notInstalled.services.count("--------- Conflict Option =Tray2 for Feature =InputSlot"));
   ParseRun installed(replaced(kSamplePPD, "*DefaultOptTray2: False", "*DefaultOptTray2: True"));
   EXPECT_TRUE(installed.barred("InputSlot").empty());
   ParseRun otherCase(replaced(kSamplePPD, "*DefaultOptTray2: False", "*DefaultOptTray2: false"));
@@ -155,9 +155,13 @@ TEST(PPDOptionParserTest, KeywordsAndTheLanguageMatchLiterally) {
 
 TEST(PPDOptionParserTest, APPDThatIsNotUtf8KeepsItsFeatures) {
   ParseRun latin1(
-      "*LanguageEncoding: ISOLatin1\n*OpenUI *MediaType/Type de m\xE9" "dia: PickOne\n"
+      "*LanguageEncoding: ISOLatin1\n*OpenUI *MediaType/Type de m\xE9"
+      "dia: PickOne\n"
       "*MediaType Plain/Ordinaire \xE0 l'\xE9tat: \"\"\n*CloseUI: *MediaType\n");
-  EXPECT_EQ("Type de m\xC3\xA9" "dia", latin1.display("MediaType"));
+  EXPECT_EQ(
+      "Type de m\xC3\xA9"
+      "dia",
+      latin1.display("MediaType"));
   EXPECT_EQ("Ordinaire \xC3\xA0 l'\xC3\xA9tat", latin1.options("MediaType")[0].value);
   ParseRun sjis(
       "*LanguageEncoding: JIS83-RKSJ\n*OpenUI *MediaType/\x97p\x8E\x86: PickOne\n"
@@ -300,8 +304,7 @@ TEST(PPDOptionParserTest, FindsTheOptionLinesOfEveryFeatureInOneReading) {
   PPDText text(ppd);
   for (const auto& f : run.features) {
     Strings keys;
-    for (const std::string& line :
-         PPDOptionParser::serachString(text, {"*" + f.first + " ", {}})) {
+    for (const std::string& line : PPDOptionParser::serachString(text, {"*" + f.first + " ", {}})) {
       keys.push_back(PPDOptionParser::splitPPDOptionString(line, "*" + f.first, false)[0]);
     }
     Strings got;

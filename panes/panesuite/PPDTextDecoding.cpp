@@ -26,8 +26,12 @@ bool isAscii(std::string_view s) {
   return true;
 }
 
-bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool isUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 std::string_view trimmed(std::string_view s, std::string_view chars) {
   size_t b = s.find_first_not_of(chars);
@@ -120,9 +124,8 @@ const char* iconvNameForLanguageEncoding(std::string_view name) {
     const char* iconvName;
   };
   static const Entry kEntries[] = {
-      {"ISOLatin1", "ISO-8859-1"},   {"ISOLatin2", "ISO-8859-2"},
-      {"ISOLatin5", "ISO-8859-5"},   {"JIS83-RKSJ", "SHIFT_JIS"},
-      {"MacStandard", "MACINTOSH"},  {"WindowsANSI", "WINDOWS-1252"},
+      {"ISOLatin1", "ISO-8859-1"}, {"ISOLatin2", "ISO-8859-2"},  {"ISOLatin5", "ISO-8859-5"},
+      {"JIS83-RKSJ", "SHIFT_JIS"}, {"MacStandard", "MACINTOSH"}, {"WindowsANSI", "WINDOWS-1252"},
   };
   for (const Entry& e : kEntries) {
     std::string_view ppdName(e.ppdName);
@@ -147,17 +150,15 @@ std::string decodePPDBytes(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   const char* encoding = "ISO-8859-1";
-  bool inQuote = false;         // inside a quoted value that spans lines
-  bool quoteIsUtf8 = false;     // ... of a translation statement
+  bool inQuote = false;      // inside a quoted value that spans lines
+  bool quoteIsUtf8 = false;  // ... of a translation statement
   size_t pos = 0;
   while (pos < bytes.size()) {
     size_t end = bytes.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = bytes.size();
     size_t next = end;
-    if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() &&
-                                      bytes[next + 1] == '\n')
-                                         ? 2
-                                         : 1;
+    if (next < bytes.size())
+      next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
     std::string_view line = bytes.substr(pos, end - pos);
     const char* lineEncoding = encoding;
     if (inQuote) {
@@ -167,8 +168,8 @@ std::string decodePPDBytes(std::string_view bytes) {
       bool translation = isTranslationLine(line);
       if (translation) lineEncoding = "UTF-8";
       if (line.substr(0, sizeof kEncodingKey - 1) == kEncodingKey) {
-        encoding = iconvNameForLanguageEncoding(
-            trimmed(line.substr(sizeof kEncodingKey - 1), " \t\""));
+        encoding =
+            iconvNameForLanguageEncoding(trimmed(line.substr(sizeof kEncodingKey - 1), " \t\""));
       }
       size_t colon = line.find(':');
       if (colon != std::string_view::npos && countQuotes(line.substr(colon)) % 2 == 1) {

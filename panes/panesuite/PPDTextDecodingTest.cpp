@@ -1,7 +1,7 @@
 // Decoding PPD bytes by their *LanguageEncoding, as libcups reads texts.
-#include "PPDTextDecoding.h"
-
 #include <gtest/gtest.h>
+
+#include "PPDTextDecoding.h"
 
 namespace panesuite {
 namespace {
@@ -19,15 +19,18 @@ TEST(PPDTextDecodingTest, DecodesByTheNamedEncoding) {
       {"no encoding is Latin-1", "*A b/\xE9t\xE9: \"\"", "*A b/\xC3\xA9t\xC3\xA9: \"\""},
       {"ISOLatin1 in any case", "*LanguageEncoding: isolatin1\n*A b/\xE9: \"\"",
        "*LanguageEncoding: isolatin1\n*A b/\xC3\xA9: \"\""},
-      {"ISOLatin2", "*LanguageEncoding: ISOLatin2\n*A b/\xB1", "*LanguageEncoding: ISOLatin2\n*A b/\xC4\x85"},
+      {"ISOLatin2", "*LanguageEncoding: ISOLatin2\n*A b/\xB1",
+       "*LanguageEncoding: ISOLatin2\n*A b/\xC4\x85"},
       {"ISOLatin5 is ISO 8859-5", "*LanguageEncoding: ISOLatin5\n*A b/\xD0",
        "*LanguageEncoding: ISOLatin5\n*A b/\xD0\xB0"},
       {"JIS83-RKSJ", "*LanguageEncoding: JIS83-RKSJ\n*A b/\x83\x65\x83\x58\x83\x67",
        "*LanguageEncoding: JIS83-RKSJ\n*A b/\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"},
-      {"MacStandard", "*LanguageEncoding: MacStandard\n*A b/\x8E", "*LanguageEncoding: MacStandard\n*A b/\xC3\xA9"},
+      {"MacStandard", "*LanguageEncoding: MacStandard\n*A b/\x8E",
+       "*LanguageEncoding: MacStandard\n*A b/\xC3\xA9"},
       {"WindowsANSI", "*LanguageEncoding: WindowsANSI\n*A b/\x80",
        "*LanguageEncoding: WindowsANSI\n*A b/\xE2\x82\xAC"},
-      {"UTF-8", "*LanguageEncoding: UTF-8\n*A b/\xC3\xA9", "*LanguageEncoding: UTF-8\n*A b/\xC3\xA9"},
+      {"UTF-8", "*LanguageEncoding: UTF-8\n*A b/\xC3\xA9",
+       "*LanguageEncoding: UTF-8\n*A b/\xC3\xA9"},
       {"an unknown name is UTF-8", "*LanguageEncoding: Klingon\n*A b/\xC3\xA9",
        "*LanguageEncoding: Klingon\n*A b/\xC3\xA9"},
       {"a quoted name", "*LanguageEncoding: \"MacStandard\"\n*A b/\x8E",
@@ -89,9 +92,15 @@ TEST(PPDTextDecodingTest, LineEndsStayAsTheyAre) {
 
 TEST(PPDTextDecodingTest, RecognisesTranslationKeywords) {
   const std::pair<const char*, bool> cases[] = {
-      {"*fr.Translation A/B: \"\"", true}, {"*zh_CN.A b/c", true}, {"*de.A", true},
-      {"*fra.A", false},                    {"*Fr.A", false},       {"*zh_cn.A", false},
-      {"*cupsFilter: x", false},            {"fr.A", false},        {"*fr", false},
+      {"*fr.Translation A/B: \"\"", true},
+      {"*zh_CN.A b/c", true},
+      {"*de.A", true},
+      {"*fra.A", false},
+      {"*Fr.A", false},
+      {"*zh_cn.A", false},
+      {"*cupsFilter: x", false},
+      {"fr.A", false},
+      {"*fr", false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.second, isTranslationLine(c.first)) << c.first;
 }

@@ -1,7 +1,7 @@
 // Lines of a PPD text and literal line patterns.
-#include "PPDText.h"
-
 #include <gtest/gtest.h>
+
+#include "PPDText.h"
 
 namespace panesuite {
 namespace {
@@ -15,12 +15,9 @@ std::vector<std::string> allLines(const PPDText& text) {
 TEST(PPDTextTest, ALineEndsAtLfCrLfOrCr) {
   using Lines = std::vector<std::string>;
   const std::pair<std::string, Lines> cases[] = {
-      {"a\nb\n", Lines{"a", "b"}},
-      {"a\r\nb\r\n", Lines{"a", "b"}},
-      {"a\rb\r", Lines{"a", "b"}},
-      {"a\r\n\nb\rc", Lines{"a", "", "b", "c"}},
-      {"a\n\r\nb", Lines{"a", "", "b"}},
-      {"", Lines{}},
+      {"a\nb\n", Lines{"a", "b"}},       {"a\r\nb\r\n", Lines{"a", "b"}},
+      {"a\rb\r", Lines{"a", "b"}},       {"a\r\n\nb\rc", Lines{"a", "", "b", "c"}},
+      {"a\n\r\nb", Lines{"a", "", "b"}}, {"", Lines{}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.second, allLines(PPDText(c.first))) << c.first;
 }

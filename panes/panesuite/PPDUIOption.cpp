@@ -35,8 +35,8 @@ std::optional<std::string> PPDUIOption::getOptionStringValueforOptionKeyword(
     if (it != _mapOptionIndexForKeyword.end()) index = it->second;
   }
   const std::string& text = _arrayOptionText.at(index);
-  traceLine("getOptionStringValueforOptionKeyword: Option =%@, and String Value =%@",
-            optionKeyword, text);
+  traceLine("getOptionStringValueforOptionKeyword: Option =%@, and String Value =%@", optionKeyword,
+            text);
   return text;
 }
 

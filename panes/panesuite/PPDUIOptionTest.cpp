@@ -1,9 +1,8 @@
 // The feature record: options in order, indices, texts, default, barred list.
-#include "PPDUIOption.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeFrameServices.h"
+#include "PPDUIOption.h"
 
 namespace panesuite {
 namespace {

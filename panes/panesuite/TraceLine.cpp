@@ -8,8 +8,8 @@ namespace {
 
 // Length of the conversion that starts after a "%", 0 when none does.
 size_t conversionLength(const char* p) {
-  static const char* const kConversions[] = {"@", "d", "i", "u", "ld", "lu", "li",
-                                             "lld", "llu", "zu", "zd"};
+  static const char* const kConversions[] = {"@",  "d",   "i",   "u",  "ld", "lu",
+                                             "li", "lld", "llu", "zu", "zd"};
   size_t best = 0;
   for (const char* c : kConversions) {
     size_t n = std::strlen(c);

@@ -1,9 +1,8 @@
 // Trace lines: formats of the code, values as arguments.
-#include "TraceLine.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeFrameServices.h"
+#include "TraceLine.h"
 
 namespace panesuite {
 namespace {
