@@ -10,6 +10,19 @@
 #include "TraceLine.h"
 
 namespace panesuite {
+namespace {
+
+// A question's answer, or nothing when the lookup throws.
+template <typename Question>
+auto answered(Question question) -> decltype(question()) {
+  try {
+    return question();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 PPDDataStorage::PPDDataStorage(HostCallback* callback) {
   if (!callback) return;
@@ -62,33 +75,27 @@ void PPDDataStorage::resolveDefaults() {
 }
 
 std::optional<std::string> PPDDataStorage::getDefaultOptionForFeature(const std::string& keyword) {
-  try {
+  return answered([&]() -> std::optional<std::string> {
     resolveDefaults();
     auto r = record(keyword);
     return r ? r->getDefaultOption() : std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  });
 }
 
 std::optional<std::string> PPDDataStorage::getValueForOptionKeyword(
     const std::string& optionKeyword, const std::string& forFeature) {
-  try {
+  return answered([&]() -> std::optional<std::string> {
     auto r = record(forFeature);
     return r ? r->getOptionStringValueforOptionKeyword(optionKeyword) : std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  });
 }
 
 std::optional<OptionList> PPDDataStorage::getOptionValuesForFeature(const std::string& keyword) {
-  try {
+  return answered([&]() -> std::optional<OptionList> {
     auto r = record(keyword);
     if (!r) return std::nullopt;
     return r->getOptionValues();
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  });
 }
 
 std::optional<std::string> PPDDataStorage::getFeatureDisplayString(const std::string& keyword) {
@@ -122,7 +129,7 @@ std::optional<std::string> PPDDataStorage::getGroupName(const std::string& group
 
 std::optional<std::vector<std::string>>
 PPDDataStorage::getConflictOptionsWithInstallableItemForFeature(const std::string& keyword) {
-  try {
+  return answered([&]() -> std::optional<std::vector<std::string>> {
     resolveDefaults();
     if (_ppdParser && !_bConflictParsed) {
       _ppdParser->parseConflictsAndSaveTo(_ppdFeatureObject);
@@ -131,20 +138,16 @@ PPDDataStorage::getConflictOptionsWithInstallableItemForFeature(const std::strin
     auto r = record(keyword);
     if (!r) return std::nullopt;
     return r->getConflictOptions();
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  });
 }
 
 std::optional<std::string> PPDDataStorage::isOptionInstalled(const std::string& keyword) {
-  try {
+  return answered([&]() -> std::optional<std::string> {
     resolveDefaults();
     if (!_bDeafultValueResolved) return std::nullopt;
     auto r = record(keyword);
     return r ? r->getDefaultOption() : std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  });
 }
 
 }  // namespace panesuite

@@ -50,6 +50,26 @@ std::string_view upToColon(std::string_view s) {
   return s.substr(0, s.find(':'));
 }
 
+// For every occurrence of key anywhere in the text: what follows it up to
+// separator, and what follows that up to the next "*" (or the end), where
+// the search goes on.
+template <typename Action>
+void eachStatementUpToStar(const std::string& text, const std::string& key, char separator,
+                           Action action) {
+  std::string_view all(text);
+  size_t pos = 0;
+  size_t at;
+  while ((at = text.find(key, pos)) != std::string::npos) {
+    size_t start = at + key.size();
+    size_t sep = text.find(separator, start);
+    if (sep == std::string::npos) return;
+    size_t star = text.find('*', sep + 1);
+    size_t end = star == std::string::npos ? text.size() : star;
+    action(all.substr(start, sep - start), all.substr(sep + 1, end - sep - 1));
+    pos = end;
+  }
+}
+
 }  // namespace
 
 PPDOptionParser::PPDOptionParser(HostCallback* callback) : _pdeCallbackObj(callback) {}
@@ -317,42 +337,20 @@ void PPDOptionParser::createLocalizedPPDStrMapUsingScanner(const std::string& la
 
 void PPDOptionParser::createOptionGroupMapFromPPDUsingScanner(const PPDText& text,
                                                               PPDGroupMap& saveGroupsTo) {
-  static const std::string kOpenGroup = "*OpenGroup:";
-  const std::string& s = text.str();
-  size_t pos = 0;
-  size_t at;
-  while ((at = s.find(kOpenGroup, pos)) != std::string::npos) {
-    size_t start = at + kOpenGroup.size();
-    size_t slash = s.find('/', start);
-    if (slash == std::string::npos) break;
-    size_t star = s.find('*', slash + 1);
-    size_t end = star == std::string::npos ? s.size() : star;
-    std::string_view all(s);
-    storeGroup(std::string(trimmed(all.substr(start, slash - start))),
-               std::string(trimmed(all.substr(slash + 1, end - slash - 1))), saveGroupsTo);
-    pos = end;
-  }
+  eachStatementUpToStar(
+      text.str(), "*OpenGroup:", '/', [&](std::string_view keyword, std::string_view value) {
+        storeGroup(std::string(trimmed(keyword)), std::string(trimmed(value)), saveGroupsTo);
+      });
 }
 
 bool PPDOptionParser::parseDefaultOptionFromPPDUsingScanner(const PPDText& text,
                                                             PPDFeatureMap& andSaveTo) {
-  static const std::string kDefault = "Default";
-  const std::string& s = text.str();
-  size_t pos = 0;
-  size_t at;
-  while ((at = s.find(kDefault, pos)) != std::string::npos) {
-    size_t start = at + kDefault.size();
-    size_t colon = s.find(':', start);
-    if (colon == std::string::npos) break;
-    size_t star = s.find('*', colon + 1);
-    size_t end = star == std::string::npos ? s.size() : star;
-    auto record = andSaveTo.find(s.substr(start, colon - start));
-    if (record != andSaveTo.end()) {
-      record->second->setDefaultOption(
-          std::string(trimmed(std::string_view(s).substr(colon + 1, end - colon - 1))));
-    }
-    pos = end;
-  }
+  eachStatementUpToStar(text.str(), "Default", ':',
+                        [&](std::string_view keyword, std::string_view value) {
+                          auto record = andSaveTo.find(std::string(keyword));
+                          if (record == andSaveTo.end()) return;
+                          record->second->setDefaultOption(std::string(trimmed(value)));
+                        });
   return true;
 }
 
@@ -415,27 +413,25 @@ bool PPDOptionParser::parsePPDAndSaveGroupsTo(PPDGroupMap& groups, PPDFeatureMap
   }
 }
 
-bool PPDOptionParser::parseDefaultOptionAndSaveTo(PPDFeatureMap& features) {
+bool PPDOptionParser::parseFeaturesWith(Step lineStep, Step scannerStep, PPDFeatureMap& features) {
   try {
     std::optional<PPDText> text = getPPDData();
     if (!text) return false;
-    return isOSVersion10_6() ? parseDefaultOptionFromPPDUsingScanner(*text, features)
-                             : parseDefaultOptionFromPPD(*text, features);
+    return (this->*(isOSVersion10_6() ? scannerStep : lineStep))(*text, features);
   } catch (const std::exception&) {
     return false;
   }
 }
 
+bool PPDOptionParser::parseDefaultOptionAndSaveTo(PPDFeatureMap& features) {
+  return parseFeaturesWith(&PPDOptionParser::parseDefaultOptionFromPPD,
+                           &PPDOptionParser::parseDefaultOptionFromPPDUsingScanner, features);
+}
+
 bool PPDOptionParser::parseConflictsAndSaveTo(PPDFeatureMap& features) {
-  try {
-    std::optional<PPDText> text = getPPDData();
-    if (!text) return false;
-    return isOSVersion10_6()
-               ? parseConflictOptionsWithInstallableOptionsFromPPDUsingScanner(*text, features)
-               : parseConflictOptionsWithInstallableOptionsFromPPD(*text, features);
-  } catch (const std::exception&) {
-    return false;
-  }
+  return parseFeaturesWith(
+      &PPDOptionParser::parseConflictOptionsWithInstallableOptionsFromPPD,
+      &PPDOptionParser::parseConflictOptionsWithInstallableOptionsFromPPDUsingScanner, features);
 }
 
 }  // namespace panesuite

@@ -90,6 +90,9 @@ class PPDOptionParser {
                                 PPDFeatureMap& andSaveTo, const std::string& prefix);
 
  private:
+  using Step = bool (PPDOptionParser::*)(const PPDText&, PPDFeatureMap&);
+  // Fetches the text and runs the step of this OS version on it.
+  bool parseFeaturesWith(Step lineStep, Step scannerStep, PPDFeatureMap& features);
   bool translating() const { return _curOSLang != "en"; }
   std::string featureDisplayText(const std::string& keyword, const std::string& translation);
   void addOption(std::string_view piece, const std::string& feature, PPDUIOption& featureObj);
