@@ -3,12 +3,10 @@
 
 namespace panesuite {
 
-FakeFrameServices::FakeFrameServices() {
-  setFrameServices(this);
-}
+FakeFrameServices::FakeFrameServices() : previous_(setFrameServices(this)) {}
 
 FakeFrameServices::~FakeFrameServices() {
-  setFrameServices(nullptr);
+  setFrameServices(previous_);
 }
 
 void FakeFrameServices::log(const std::string& line) {

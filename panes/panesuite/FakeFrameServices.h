@@ -11,7 +11,8 @@
 
 namespace panesuite {
 
-// Put in place for its lifetime; the previous default comes back after.
+// Put in place for its lifetime; the services in place before come back
+// after.
 class FakeFrameServices : public FrameServices {
  public:
   FakeFrameServices();
@@ -35,6 +36,9 @@ class FakeFrameServices : public FrameServices {
   int helpResult = 0;
   std::vector<std::string> lines;
   std::vector<std::string> helpBooks;
+
+ private:
+  FrameServices* previous_;
 };
 
 class FakeHostCallback : public HostCallback {

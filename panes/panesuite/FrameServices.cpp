@@ -34,8 +34,10 @@ FrameServices& frameServices() {
   return gServices ? *gServices : gDefault;
 }
 
-void setFrameServices(FrameServices* services) {
+FrameServices* setFrameServices(FrameServices* services) {
+  FrameServices* previous = gServices;
   gServices = services;
+  return previous;
 }
 
 bool isOSVersion10_6() {

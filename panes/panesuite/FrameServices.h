@@ -37,8 +37,9 @@ class FrameServices {
 FrameServices& frameServices();
 
 // Puts services in place (not owned; it must outlive its use); nullptr
-// restores the default.
-void setFrameServices(FrameServices* services);
+// restores the default. Answers the instance set before (nullptr for the
+// default).
+FrameServices* setFrameServices(FrameServices* services);
 
 // True when the OS is 10.6, where the parser takes its scanning variants.
 bool isOSVersion10_6();
