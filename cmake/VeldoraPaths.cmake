@@ -26,6 +26,8 @@ set(VELDORA_SYSTEM_VERSION_PLIST "${VELDORA_SYSCONFDIR}/SystemVersion.plist" CAC
 set(VELDORA_RENDERER_RESOURCES "${VELDORA_DATADIR}/renderer" CACHE PATH
     "renderer's resource folder (localised strings)")
 set(VELDORA_STARTLOG "/tmp/startlog" CACHE FILEPATH "Diagnostics switch and log registry")
+set(VELDORA_PANESUITE_HELP_FORMAT "${VELDORA_DATADIR}/help/%@/PaneSuite.bundle" CACHE STRING
+    "PaneSuite's help book; %@ stands for the PPD's manufacturer")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallPaths.h.in
                ${CMAKE_BINARY_DIR}/generated/veldora/InstallPaths.h @ONLY)

@@ -1,0 +1,61 @@
+// What the PPD text parser found in the queue's PPD, and the answers to every
+// question the panel models ask about a PPD keyword. Features and groups are
+// parsed when the store is made; defaults and the options that the installed
+// options bar are parsed when first needed. One store serves every panel of
+// a panel list.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HostCallback.h"
+#include "PPDOptionParser.h"
+#include "PPDUIOption.h"
+
+namespace panesuite {
+
+class PPDDataStorage {
+ public:
+  // initWithCallback: parses features and groups and registers the help
+  // book. Without a callback nothing is made and every question answers
+  // nothing.
+  explicit PPDDataStorage(HostCallback* callback);
+  ~PPDDataStorage();
+  PPDDataStorage(const PPDDataStorage&) = delete;
+  PPDDataStorage& operator=(const PPDDataStorage&) = delete;
+
+  std::optional<std::string> getManufacturer() const;
+  bool isColorDevice() const;
+  bool supportPrintAndHold() const;
+  bool supportTolverning() const;
+
+  std::optional<std::string> getDefaultOptionForFeature(const std::string& keyword);
+  std::optional<std::string> getValueForOptionKeyword(const std::string& optionKeyword,
+                                                      const std::string& forFeature);
+  std::optional<OptionList> getOptionValuesForFeature(const std::string& keyword);
+  std::optional<std::string> getFeatureDisplayString(const std::string& keyword);
+  std::optional<std::string> getFeatureKeyword(const std::string& keyword);
+  std::optional<size_t> getOptionIndexForOption(const std::string& optionKeyword,
+                                                const std::string& forFeature);
+  std::optional<std::string> getOptionStringValueForOption(const std::string& optionKeyword,
+                                                           const std::string& forFeature);
+  std::optional<std::string> getGroupName(const std::string& groupKeyword);
+  std::optional<std::vector<std::string>> getConflictOptionsWithInstallableItemForFeature(
+      const std::string& keyword);
+  // The installable option's default text once defaults are resolved.
+  std::optional<std::string> isOptionInstalled(const std::string& keyword);
+
+ private:
+  std::shared_ptr<PPDUIOption> record(const std::string& keyword) const;
+  void resolveDefaults();
+  void registerHelpBook();
+
+  std::unique_ptr<PPDOptionParser> _ppdParser;
+  PPDFeatureMap _ppdFeatureObject;
+  PPDGroupMap _ppdUIGroup;
+  bool _bDeafultValueResolved = false;
+  bool _bConflictParsed = false;
+};
+
+}  // namespace panesuite
