@@ -152,4 +152,17 @@ bool makeTestPki(const std::string& folder, TestPki& pki, std::string& error) {
   return true;
 }
 
+bool makeSelfSigned(const std::string& commonName, const std::string& certPath,
+                    const std::string& keyPath, std::string& error) {
+  Key key(EVP_EC_gen("P-256"));
+  Cert cert = key ? makeCert({commonName.c_str(), -kDay, 365 * kDay, false, "IP:127.0.0.1"},
+                             key.get(), nullptr, key.get(), 3)
+                  : nullptr;
+  if (!cert || !writeCert(certPath, cert.get()) || !writeKey(keyPath, key.get())) {
+    error = "cannot make a certificate for " + commonName;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace corvanesim

@@ -26,4 +26,9 @@ struct TestPki {
 // Writes the CAs, the key and the server certificates into folder.
 bool makeTestPki(const std::string& folder, TestPki& pki, std::string& error);
 
+// A self-signed certificate (and its key) whose subject and issuer common
+// name is commonName, for 127.0.0.1.
+bool makeSelfSigned(const std::string& commonName, const std::string& certPath,
+                    const std::string& keyPath, std::string& error);
+
 }  // namespace corvanesim
