@@ -7,8 +7,14 @@
 
 namespace corvane {
 
-const char* headerNamespace() { return "http://" CORVANE_WEB_DOMAIN "/Header/Corvane-3-1"; }
-const char* serviceNamespace() { return "http://" CORVANE_WEB_DOMAIN "/service/Corvane-3-1"; }
-const char* actionNamespace() { return "http://" CORVANE_WEB_DOMAIN "/service/ExtCorvane"; }
+const char* headerNamespace() {
+  return "http://" CORVANE_WEB_DOMAIN "/Header/Corvane-3-1";
+}
+const char* serviceNamespace() {
+  return "http://" CORVANE_WEB_DOMAIN "/service/Corvane-3-1";
+}
+const char* actionNamespace() {
+  return "http://" CORVANE_WEB_DOMAIN "/service/ExtCorvane";
+}
 
 }  // namespace corvane

@@ -49,8 +49,8 @@ typedef struct _PrinterEncryptionSetting {
 static_assert(sizeof(_AuthenticationServerInfo_in_AuthCapability) == 34, "server entry");
 static_assert(offsetof(_AuthenticationServerInfo_in_AuthCapability, ServerName) == 2, "name");
 static_assert(sizeof(_AuthenticationServerInfoList_in_AuthCapability) == 682, "server list");
-static_assert(offsetof(_AuthenticationServerInfoList_in_AuthCapability,
-                       AuthenticationServerInfo) == 2,
+static_assert(offsetof(_AuthenticationServerInfoList_in_AuthCapability, AuthenticationServerInfo) ==
+                  2,
               "server slots");
 static_assert(sizeof(_AuthCapability) == 792, "authentication capability");
 static_assert(offsetof(_AuthCapability, EntryEnable) == 0, "EntryEnable");

@@ -9,7 +9,12 @@ extern "C" {
 #endif
 
 // User types of the operator info.
-enum { kCRVUserTypeUser = 0, kCRVUserTypeAdmin = 1, kCRVUserTypePublic = 2, kCRVUserTypeBoxAdmin = 3 };
+enum {
+  kCRVUserTypeUser = 0,
+  kCRVUserTypeAdmin = 1,
+  kCRVUserTypePublic = 2,
+  kCRVUserTypeBoxAdmin = 3
+};
 
 // The log-in identity; a text of none is a null pointer.
 typedef struct _OperatorInfo {

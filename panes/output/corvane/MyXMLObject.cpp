@@ -62,8 +62,8 @@ const char* userTypeName(int userType) {
 }
 
 const char* requestItemName(int item) {
-  static const char* const names[] = {"System",    "Option", "Authentication", "Print",
-                                      "HeaderFooter", "TintBlack", "Stamp",   "IccProfile"};
+  static const char* const names[] = {"System",       "Option",    "Authentication", "Print",
+                                      "HeaderFooter", "TintBlack", "Stamp",          "IccProfile"};
   if (item >= 1 && item <= 8) return names[item - 1];
   return "";
 }
@@ -103,7 +103,9 @@ std::unique_ptr<MyXMLObject> MyXMLObject::initWithAPIVersion(double version) {
   return builder;
 }
 
-MyXMLObject::~MyXMLObject() { mOperatorInfo.clearTexts(); }
+MyXMLObject::~MyXMLObject() {
+  mOperatorInfo.clearTexts();
+}
 
 void MyXMLObject::appendXMLData(std::string* data, const char* Key, const char* Value,
                                 const char* KeyEnd) {
@@ -131,7 +133,8 @@ void MyXMLObject::appendXMLData(std::string* data, const char* Key, const char* 
 
 void MyXMLObject::Common_Header(std::string* data) {
   appendXMLData(data, "e:Header", nullptr, nullptr);
-  std::string open = std::string("mh31:AppReqHeader xmlns:mh31=\"") + corvane::headerNamespace() + "\"";
+  std::string open =
+      std::string("mh31:AppReqHeader xmlns:mh31=\"") + corvane::headerNamespace() + "\"";
   appendXMLData(data, open.c_str(), nullptr, nullptr);
   appendXMLData(data, "ApplicationID", "0", nullptr);
   appendXMLData(data, "Version", nullptr, nullptr);

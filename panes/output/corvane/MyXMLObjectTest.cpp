@@ -1,6 +1,4 @@
 // The SOAP requests byte for byte: envelope, header, operator info, bodies.
-#include "MyXMLObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "CorvaneLog.h"
 #include "CorvaneNamespaces.h"
+#include "MyXMLObject.h"
 
 namespace {
 
@@ -155,7 +154,9 @@ TEST(MyXMLObject, ValuesAreEscapedAndCharactersXmlCannotCarryAreDropped) {
       {"ctl\x01\x08\x0b\x0c\x1f!", "ctl!"},
       {"bad\xff\xc3utf8", "badutf8"},
       {"sur\xed\xa0\x80rogate", "surrogate"},
-      {"non\xef\xbf\xbe" "char\xef\xbf\xbf", "nonchar"},
+      {"non\xef\xbf\xbe"
+       "char\xef\xbf\xbf",
+       "nonchar"},
       {"ümlaut €", "ümlaut €"},
       {"]]>\"'", "]]&gt;\"'"},
   };
@@ -193,14 +194,15 @@ TEST(MyXMLObject, HeaderCarriesCredentialsOnlyWhenBothAreSet) {
 
 TEST(MyXMLObject, MiddleServerSettingAsksWithLanguageAndNoOperatorInfo) {
   auto builder = MyXMLObject::initWithAPIVersion(3.1);
-  EXPECT_EQ(builder->CreateXML_GetMiddleServerSetting("AppReqGetMiddleServerSetting", "ja"),
-            envelope("AppReqGetMiddleServerSetting", 1,
-                     "<Language>ja</Language><TimeOut>10</TimeOut>"));
+  EXPECT_EQ(
+      builder->CreateXML_GetMiddleServerSetting("AppReqGetMiddleServerSetting", "ja"),
+      envelope("AppReqGetMiddleServerSetting", 1, "<Language>ja</Language><TimeOut>10</TimeOut>"));
 }
 
 TEST(MyXMLObject, RequestItemsByNumber) {
-  const char* const names[] = {"",      "System", "Option",     "Authentication", "Print",
-                               "HeaderFooter", "TintBlack", "Stamp", "IccProfile", ""};
+  const char* const names[] = {
+      "",      "System",     "Option", "Authentication", "Print", "HeaderFooter", "TintBlack",
+      "Stamp", "IccProfile", ""};
   auto builder = MyXMLObject::initWithAPIVersion(3.1);
   for (int item = 0; item <= 9; ++item) {
     std::string content = std::string("<OperatorInfo><AuthKey></AuthKey></OperatorInfo>") +
@@ -209,9 +211,8 @@ TEST(MyXMLObject, RequestItemsByNumber) {
               envelope("AppReqGetDeviceInfo", 1 + 3 * item, content));
     EXPECT_EQ(builder->CreateXML_GetDeviceInfoDetail("AppReqGetDeviceInfoDetail", item),
               envelope("AppReqGetDeviceInfoDetail", 2 + 3 * item, content));
-    EXPECT_EQ(
-        builder->CreateXML_GetDevicePermanentSetting("AppReqGetDevicePermanentSetting", item),
-        envelope("AppReqGetDevicePermanentSetting", 3 + 3 * item, content));
+    EXPECT_EQ(builder->CreateXML_GetDevicePermanentSetting("AppReqGetDevicePermanentSetting", item),
+              envelope("AppReqGetDevicePermanentSetting", 3 + 3 * item, content));
   }
 }
 

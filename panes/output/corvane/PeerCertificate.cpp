@@ -147,8 +147,7 @@ bool isAmongAnchors(const std::string& der, const std::string& anchorsPath) {
 
 std::string saveCertificate(const std::string& folder, const std::string& name,
                             const std::string& der) {
-  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
-    return "";
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return "";
   if (der.empty()) return "";
   std::string path = folder;
   if (path.empty() || path.back() != '/') path += '/';

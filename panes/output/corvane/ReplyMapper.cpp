@@ -99,7 +99,7 @@ int getXmlTagValueFromTree(pugi::xml_node node, uint64_t valueType, void* destin
       return storeIfFits(destination, width, readDouble(t));
     case kXMLValueFloat: {
       double d = readDouble(t);
-      float f = d > std::numeric_limits<float>::max()      ? std::numeric_limits<float>::infinity()
+      float f = d > std::numeric_limits<float>::max()    ? std::numeric_limits<float>::infinity()
                 : d < -std::numeric_limits<float>::max() ? -std::numeric_limits<float>::infinity()
                                                          : static_cast<float>(d);
       return storeIfFits(destination, width, f);
@@ -121,8 +121,8 @@ int getXmlRootTagNameFromTree(pugi::xml_node node, std::string& name) {
   return 0;
 }
 
-int GetStructFromResRecursive(pugi::xml_node element, const XMLToStructEntry* table,
-                              uint64_t count, uint8_t* recordStart, uint64_t recordSize) {
+int GetStructFromResRecursive(pugi::xml_node element, const XMLToStructEntry* table, uint64_t count,
+                              uint8_t* recordStart, uint64_t recordSize) {
   if (!element || !table || !recordStart) return -50;
   int result = 0;
   const char* previous = nullptr;

@@ -39,8 +39,8 @@ int GetStructFromRes(const std::string* reply, const char* responseTag, int requ
 
 // Maps the children of element into the record at recordStart, which is
 // recordSize bytes long; no store leaves it.
-int GetStructFromResRecursive(pugi::xml_node element, const XMLToStructEntry* table,
-                              uint64_t count, uint8_t* recordStart, uint64_t recordSize);
+int GetStructFromResRecursive(pugi::xml_node element, const XMLToStructEntry* table, uint64_t count,
+                              uint8_t* recordStart, uint64_t recordSize);
 
 // 0 and the text of the element's first child when that child is text; -2
 // and an empty text when the node is not an element or its first child is

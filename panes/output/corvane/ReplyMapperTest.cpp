@@ -1,8 +1,6 @@
 // Replies into records: the value types, the repeat rules, the limits on
 // hostile replies, the tables against their records, and the loopback
 // service's sample replies.
-#include "ReplyMapper.h"
-
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -13,6 +11,7 @@
 
 #include "CorvaneRecords.h"
 #include "MiddleServerSetting.h"
+#include "ReplyMapper.h"
 #include "support/Files.h"
 
 namespace {
@@ -24,7 +23,8 @@ std::string authReply(const std::string& inner) {
 }
 
 std::string middleReply(const std::string& inner) {
-  return "<s:Envelope xmlns:s=\"urn:s\"><s:Body><m:AppResGetMiddleServerSetting xmlns:m=\"urn:x\">" +
+  return "<s:Envelope xmlns:s=\"urn:s\"><s:Body><m:AppResGetMiddleServerSetting "
+         "xmlns:m=\"urn:x\">" +
          inner + "</m:AppResGetMiddleServerSetting></s:Body></s:Envelope>";
 }
 
@@ -174,8 +174,8 @@ TEST(ReplyMapper, ADeeplyNestedReplyFailsBeforeAnyWalk) {
 }
 
 TEST(ReplyMapper, AReplyOverTheCapIsRefused) {
-  std::string reply = authReply("<AuthType>Server</AuthType><Pad>" +
-                                std::string(kCRVReplyCap, 'x') + "</Pad>");
+  std::string reply =
+      authReply("<AuthType>Server</AuthType><Pad>" + std::string(kCRVReplyCap, 'x') + "</Pad>");
   _AuthCapability cap = {};
   EXPECT_EQ(GetStructFromRes(&reply, "m:AppResGetAuthCapability", -1, &cap), -1);
   EXPECT_STREQ(cap.AuthType, "");
@@ -226,7 +226,11 @@ TEST(ReplyMapper, TextsAreCutToTheirSlotAtACharacter) {
       {"abcd\xE2\x82\xAC", 8, "abcd\xE2\x82\xAC"},
       {"ab\xF0\x9F\x98\x80xyz", 6, "ab"},
       {"\xC3\xA9\xC3\xA9\xC3\xA9", 6, "\xC3\xA9\xC3\xA9"},
-      {"a\xff\xfe" "bcdef", 5, "a\xff\xfe" "b"},
+      {"a\xff\xfe"
+       "bcdef",
+       5,
+       "a\xff\xfe"
+       "b"},
       {std::string(1500, 'z'), 2048, std::string(kCRVMaxTextBytes, 'z')},
       {"x", 1, ""},
   };

@@ -161,7 +161,7 @@ struct corvane::TransportExchange {
   bool noByteInTime = false;
   bool handshakeDone = false;
   CURLcode code = CURLE_OK;
-  std::string peerCertificate;  // DER, from the verify step
+  std::string peerCertificate;   // DER, from the verify step
   long verifyError = X509_V_OK;  // the first one
 };
 
@@ -351,8 +351,8 @@ bool SOAPClient023::runExchange(const std::string& body, const char* message, bo
   return true;
 }
 
-std::optional<std::string> SOAPClient023::sendMessage(const std::string& body,
-                                                      const char* message, bool waitForReply) {
+std::optional<std::string> SOAPClient023::sendMessage(const std::string& body, const char* message,
+                                                      bool waitForReply) {
   if (!message) return std::nullopt;
   if (mSSL) return sendMessageSSL(body, message, waitForReply);
   crvLog("CRV:send %zu bytes", body.size());
@@ -426,7 +426,9 @@ int SOAPClient023::mMakeHostName(const std::string& certificate) {
 
 namespace corvane {
 
-void setTrustAnchorsForTesting(const std::string& bundlePath) { settings().anchors = bundlePath; }
+void setTrustAnchorsForTesting(const std::string& bundlePath) {
+  settings().anchors = bundlePath;
+}
 
 void setHostLookupForTesting(std::function<bool(const std::string&, in_addr&)> lookup) {
   settings().lookup = std::move(lookup);
@@ -436,6 +438,8 @@ void setTemporaryFolderForTesting(const std::string& folder) {
   settings().temporaryFolder = folder;
 }
 
-void setTransportLimitsForTesting(const CRVTransportLimits& limits) { settings().limits = limits; }
+void setTransportLimitsForTesting(const CRVTransportLimits& limits) {
+  settings().limits = limits;
+}
 
 }  // namespace corvane

@@ -20,9 +20,9 @@ struct TransportExchange;
 
 // Limits of one exchange.
 struct CRVTransportLimits {
-  long firstByteMs = 3000;   // no reply byte by then: no reply
-  long overallMs = 30000;    // the whole request, TLS handshake included
-  size_t replyCap = 0;       // reply body bytes kept; 0: kCRVReplyCap
+  long firstByteMs = 3000;  // no reply byte by then: no reply
+  long overallMs = 30000;   // the whole request, TLS handshake included
+  size_t replyCap = 0;      // reply body bytes kept; 0: kCRVReplyCap
 };
 
 class SOAPClient023 {

@@ -1,8 +1,6 @@
 // The transport against the loopback device service: the request on the
 // wire, the time limits, cut and capped replies, TLS verification with the
 // tests' own CA, the retry with the issuer's name and the saved certificate.
-#include "SOAPClient023.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
@@ -18,6 +16,7 @@
 #include "CorvaneNamespaces.h"
 #include "PeerCertificate.h"
 #include "ReplyMapper.h"
+#include "SOAPClient023.h"
 #include "sim/corvane/DeviceService.h"
 #include "sim/corvane/TestPki.h"
 #include "support/Files.h"
@@ -78,9 +77,11 @@ class SOAPClientTest : public ::testing::Test {
     corvane::setHostLookupForTesting(
         [](const std::string&, in_addr&) { return false; });  // no real look-ups
     service.setReplyFolder(CORVANE_SIM_REPLIES);
-    const std::pair<const char*, std::string> certs[] = {
-        {"server", pki.server}, {"expired", pki.expired}, {"notyet", pki.notYetValid},
-        {"other", pki.other},   {"named", pki.named}};
+    const std::pair<const char*, std::string> certs[] = {{"server", pki.server},
+                                                         {"expired", pki.expired},
+                                                         {"notyet", pki.notYetValid},
+                                                         {"other", pki.other},
+                                                         {"named", pki.named}};
     for (const auto& c : certs) {
       ASSERT_TRUE(service.addCertificate(c.first, c.second, pki.serverKey, error)) << error;
     }
@@ -156,11 +157,10 @@ TEST_F(SOAPClientTest, PlainRequestIsThePostTheDeviceExpects) {
   ASSERT_EQ(requests.size(), 1u);
   const RecordedRequest& r = requests[0];
   EXPECT_EQ(r.requestLine, "POST /Corvane HTTP/1.1");
-  EXPECT_EQ(r.headers,
-            (Headers{{"Host", "127.0.0.1:" + std::to_string(service.httpPort())},
-                     {"CONTENT-LENGTH", std::to_string(strlen(kBody))},
-                     {"CONTENT-TYPE", "text/xml; charset=\"utf-8\""},
-                     {"SOAPACTION", soapAction("AppReqLogin")}}));
+  EXPECT_EQ(r.headers, (Headers{{"Host", "127.0.0.1:" + std::to_string(service.httpPort())},
+                                {"CONTENT-LENGTH", std::to_string(strlen(kBody))},
+                                {"CONTENT-TYPE", "text/xml; charset=\"utf-8\""},
+                                {"SOAPACTION", soapAction("AppReqLogin")}}));
   EXPECT_EQ(r.body, kBody);
 }
 
@@ -270,8 +270,8 @@ TEST_F(SOAPClientTest, TheBodyComesBackWhateverTheStatusAndNoRedirectIsFollowed)
 }
 
 TEST_F(SOAPClientTest, NoProxyIsTakenFromTheEnvironment) {
-  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
-                           "ALL_PROXY"}) {
+  for (const char* name :
+       {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
     setenv(name, "http://127.0.0.1:9", 1);
   }
   unsetenv("no_proxy");
@@ -322,8 +322,8 @@ TEST_F(SOAPClientTest, AnotherCasCertificateAtAnAddressSavesNothingWithoutTheIss
   EXPECT_EQ(*got, "");
   EXPECT_EQ(client->certPath(), "");
   EXPECT_STREQ(client->hostname(), "");
-  EXPECT_EQ(lookups.names, std::vector<std::string>{std::string(corvanesim::kOtherCaName) +
-                                                    ".local"});
+  EXPECT_EQ(lookups.names,
+            std::vector<std::string>{std::string(corvanesim::kOtherCaName) + ".local"});
   EXPECT_EQ(service.tlsConnections(), 1);
   EXPECT_TRUE(service.requests().empty());
   EXPECT_FALSE(testsupport::fileExists(tmp.file(corvanesim::kOtherCaName)));
@@ -449,10 +449,17 @@ TEST(CertificateTime, ReadsBothFormsAndRefusesTheRest) {
     int result;
     int year;
   } cases[] = {
-      {"490101000000Z", 0, 2049}, {"700101000000Z", 0, 1970}, {"991231235959Z", 0, 1999},
-      {"20260714093000Z", 0, 2026}, {"500101000000Z", 1, 0},  {"690101000000Z", 1, 0},
-      {"4901010000000", 1, 0},     {"49010100000Z", 1, 0},   {"4913010000000Z", 1, 0},
-      {"49a101000000Z", 1, 0},     {"", 1, 0},
+      {"490101000000Z", 0, 2049},
+      {"700101000000Z", 0, 1970},
+      {"991231235959Z", 0, 1999},
+      {"20260714093000Z", 0, 2026},
+      {"500101000000Z", 1, 0},
+      {"690101000000Z", 1, 0},
+      {"4901010000000", 1, 0},
+      {"49010100000Z", 1, 0},
+      {"4913010000000Z", 1, 0},
+      {"49a101000000Z", 1, 0},
+      {"", 1, 0},
   };
   for (const auto& c : cases) {
     std::vector<std::string> lines;

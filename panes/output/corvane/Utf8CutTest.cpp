@@ -1,9 +1,9 @@
 // Cuts of UTF-8 texts at character boundaries.
-#include "Utf8Cut.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "Utf8Cut.h"
 
 namespace {
 

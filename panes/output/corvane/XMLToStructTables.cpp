@@ -22,15 +22,15 @@ constexpr int64_t slots() {
 // A single value of field f of record S.
 #define ONE(S, f, type) offsetof(S, f), sizeof(std::declval<S&>().f), -1, type
 // Field f of S as a nested record with table t.
-#define NESTED(S, f, t) offsetof(S, f), sizeof(std::declval<S&>().f), -1, kXMLValueNested, t, &t##Count
+#define NESTED(S, f, t) \
+  offsetof(S, f), sizeof(std::declval<S&>().f), -1, kXMLValueNested, t, &t##Count
 // The repeated slots of array field f of S.
 #define REPEATED(S, f, type) \
   offsetof(S, f), sizeof(std::declval<S&>().f[0]), slots<decltype(S::f)>(), type
 #define REPEATED_NESTED(S, f, t) REPEATED(S, f, kXMLValueNested), t, &t##Count
 #define LEAF nullptr, nullptr
 
-#define TABLE_COUNT(name) \
-  const uint64_t name##Count = sizeof(name) / sizeof(name[0]);
+#define TABLE_COUNT(name) const uint64_t name##Count = sizeof(name) / sizeof(name[0]);
 
 // Authentication capability.
 
@@ -282,9 +282,9 @@ const XMLToStructEntry XMLToStruct_MiddleServerSetting[] = {
 TABLE_COUNT(XMLToStruct_MiddleServerSetting)
 
 // The tables of the operations nothing calls. Their records are not built,
-// so they hold only the rows whose place is known: the element that the
-// request item chooses, at the start of the record.
-#define EMPTY_TABLE(name)                                                            \
+// so these hold no rows; the permanent-setting and file-information tables
+// below hold the rows whose place is known.
+#define EMPTY_TABLE(name)                                                                   \
   const XMLToStructEntry XMLToStruct_##name[] = {{nullptr, 0, 0, -1, kXMLValueNone, LEAF}}; \
   const uint64_t XMLToStruct_##name##Count = 0;
 
@@ -308,14 +308,14 @@ TABLE_COUNT(XMLToStruct_DevicePermanentSetting)
 const XMLToStructEntry XMLToStruct_FileInfo[] = {
     {"TintBlockList", 0, 520, -1, kXMLValueNested, XMLToStruct_TintBlockList,
      &XMLToStruct_TintBlockListCount},
-    {"StampList", 0, 520, -1, kXMLValueNested, XMLToStruct_StampList,
-     &XMLToStruct_StampListCount},
+    {"StampList", 0, 520, -1, kXMLValueNested, XMLToStruct_StampList, &XMLToStruct_StampListCount},
     {"IccProfileList", 0, 5608, -1, kXMLValueNested, XMLToStruct_IccProfileList,
      &XMLToStruct_IccProfileListCount},
 };
 TABLE_COUNT(XMLToStruct_FileInfo)
 
-#define RES_ROW(tag, item, size, table) {tag, item, size, table, &table##Count}
+#define RES_ROW(tag, item, size, table) \
+  { tag, item, size, table, &table##Count }
 
 const ResTableEntry resTable[] = {
     RES_ROW("m:AppResGetAuthCapability", -1, sizeof(_AuthCapability), XMLToStruct_AuthCapability),
@@ -334,40 +334,12 @@ const ResTableEntry resTable[] = {
 };
 const uint64_t resTableCount = sizeof(resTable) / sizeof(resTable[0]);
 
-#define NAME_ROW(table) {#table, table, &table##Count},
-#define UNUSED_NAME_ROW(name) NAME_ROW(XMLToStruct_##name)
+#define NAME_ROW(name) {"XMLToStruct_" #name, XMLToStruct_##name, &XMLToStruct_##name##Count},
 
+// clang-format off
 const XMLToStructTableName XMLToStructTables[] = {
-    NAME_ROW(XMLToStruct_AuthCapability)
-    NAME_ROW(XMLToStruct_AuthenticationServerInfoList_in_AuthCapability)
-    NAME_ROW(XMLToStruct_AuthenticationServerInfo_in_AuthCapability)
-    NAME_ROW(XMLToStruct_PrinterEncryptionSetting)
-    NAME_ROW(XMLToStruct_PrinterEncryptionSetting_Main)
-    NAME_ROW(XMLToStruct_MiddleServerSetting)
-    NAME_ROW(XMLToStruct_ControlList)
-    NAME_ROW(XMLToStruct_Control)
-    NAME_ROW(XMLToStruct_StringControl)
-    NAME_ROW(XMLToStruct_NumericControl)
-    NAME_ROW(XMLToStruct_ToggleControl)
-    NAME_ROW(XMLToStruct_DateAndTimeControl)
-    NAME_ROW(XMLToStruct_DateAndTimeValue)
-    NAME_ROW(XMLToStruct_TimeZone)
-    NAME_ROW(XMLToStruct_TextControl)
-    NAME_ROW(XMLToStruct_StaticSelectionControl)
-    NAME_ROW(XMLToStruct_SelectionList)
-    NAME_ROW(XMLToStruct_Selection)
-    NAME_ROW(XMLToStruct_SelectionIcon)
-    NAME_ROW(XMLToStruct_StaticMultipleSelectionControl)
-    NAME_ROW(XMLToStruct_ValueList)
-    NAME_ROW(XMLToStruct_StringSelectionControl)
-    NAME_ROW(XMLToStruct_StringSelectionList)
-    NAME_ROW(XMLToStruct_SearchStringControl)
-    NAME_ROW(XMLToStruct_SearchStringList)
-    NAME_ROW(XMLToStruct_Screen)
-    NAME_ROW(XMLToStruct_LinkButtonList)
-    NAME_ROW(XMLToStruct_LinkButton)
-    NAME_ROW(XMLToStruct_Authentication)
-    NAME_ROW(XMLToStruct_ExtensionSetting)
-    CORVANE_UNUSED_TABLES(UNUSED_NAME_ROW)
+  CORVANE_USED_TABLES(NAME_ROW)
+  CORVANE_UNUSED_TABLES(NAME_ROW)
 };
+// clang-format on
 const uint64_t XMLToStructTablesCount = sizeof(XMLToStructTables) / sizeof(XMLToStructTables[0]);

@@ -34,11 +34,11 @@ struct RecordedRequest {
 
 // How the next responses go out.
 struct ServiceKnobs {
-  long delayMs = 0;          // wait before the first byte
-  long cutAfter = -1;        // body bytes sent before the connection closes; -1: all
-  bool malformed = false;    // the body loses its last end tag
-  size_t trickleBytes = 0;   // > 0: the response in pieces of this size
-  long trickleGapMs = 0;     // between the pieces
+  long delayMs = 0;         // wait before the first byte
+  long cutAfter = -1;       // body bytes sent before the connection closes; -1: all
+  bool malformed = false;   // the body loses its last end tag
+  size_t trickleBytes = 0;  // > 0: the response in pieces of this size
+  long trickleGapMs = 0;    // between the pieces
   int status = 200;
   std::vector<std::string> extraHeaders;  // "Name: value" lines
 };

@@ -45,8 +45,7 @@ struct CertSpec {
 
 // A certificate for key, signed by issuerKey as issuer (itself when
 // issuer is null).
-Cert makeCert(const CertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey,
-              long serial) {
+Cert makeCert(const CertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey, long serial) {
   Cert cert(X509_new());
   if (!cert) return nullptr;
   X509* c = cert.get();
@@ -72,7 +71,8 @@ Cert makeCert(const CertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issue
          addExtension(c, signer, NID_key_usage, "critical,digitalSignature") &&
          addExtension(c, signer, NID_ext_key_usage, "serverAuth");
   }
-  if (spec.subjectAltName) ok = ok && addExtension(c, signer, NID_subject_alt_name, spec.subjectAltName);
+  if (spec.subjectAltName)
+    ok = ok && addExtension(c, signer, NID_subject_alt_name, spec.subjectAltName);
   if (!ok || X509_sign(c, issuerKey, EVP_sha256()) <= 0) return nullptr;
   return cert;
 }
@@ -121,15 +121,30 @@ bool makeTestPki(const std::string& folder, TestPki& pki, std::string& error) {
     X509* issuer;
     EVP_PKEY* issuerKey;
   } leaves[] = {
-      {&pki.server, "server.pem", {"127.0.0.1", -kDay, 365 * kDay, false, ip}, ca.get(),
+      {&pki.server,
+       "server.pem",
+       {"127.0.0.1", -kDay, 365 * kDay, false, ip},
+       ca.get(),
        caKey.get()},
-      {&pki.expired, "expired.pem", {"127.0.0.1", -10 * kDay, -kDay, false, ip}, ca.get(),
+      {&pki.expired,
+       "expired.pem",
+       {"127.0.0.1", -10 * kDay, -kDay, false, ip},
+       ca.get(),
        caKey.get()},
-      {&pki.notYetValid, "notyet.pem", {"127.0.0.1", kDay, 10 * kDay, false, ip}, ca.get(),
+      {&pki.notYetValid,
+       "notyet.pem",
+       {"127.0.0.1", kDay, 10 * kDay, false, ip},
+       ca.get(),
        caKey.get()},
-      {&pki.other, "other.pem", {"127.0.0.1", -kDay, 365 * kDay, false, ip}, otherCa.get(),
+      {&pki.other,
+       "other.pem",
+       {"127.0.0.1", -kDay, 365 * kDay, false, ip},
+       otherCa.get(),
        otherKey.get()},
-      {&pki.named, "named.pem", {kTestCaName, -kDay, 365 * kDay, false, named.c_str()}, ca.get(),
+      {&pki.named,
+       "named.pem",
+       {kTestCaName, -kDay, 365 * kDay, false, named.c_str()},
+       ca.get(),
        caKey.get()},
   };
   pki.caCert = at("ca.pem");

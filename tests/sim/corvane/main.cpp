@@ -20,13 +20,16 @@ namespace {
 
 volatile sig_atomic_t gStop = 0;
 
-void onSignal(int) { gStop = 1; }
+void onSignal(int) {
+  gStop = 1;
+}
 
 int usage() {
-  fprintf(stderr,
-          "usage: corvane-sim pki FOLDER\n"
-          "       corvane-sim serve [--address A] [--http PORT] [--https PORT --cert PEM --key PEM]\n"
-          "                         [--replies FOLDER] [--log FILE] [--duration SECONDS]\n");
+  fprintf(
+      stderr,
+      "usage: corvane-sim pki FOLDER\n"
+      "       corvane-sim serve [--address A] [--http PORT] [--https PORT --cert PEM --key PEM]\n"
+      "                         [--replies FOLDER] [--log FILE] [--duration SECONDS]\n");
   return 2;
 }
 
