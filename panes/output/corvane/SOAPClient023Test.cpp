@@ -61,6 +61,11 @@ class LookupCalls {
       return false;
     });
   }
+  ~LookupCalls() {
+    corvane::setHostLookupForTesting([](const std::string&, in_addr&) { return false; });
+  }
+  LookupCalls(const LookupCalls&) = delete;
+  LookupCalls& operator=(const LookupCalls&) = delete;
   std::vector<std::string> names;
 
  private:
