@@ -48,8 +48,8 @@ class MyXMLObject {
   std::string CreateXML_GetMiddleServerSetting(const char* name, const char* language);
   std::string CreateXML_GetAuthCapability(const char* name);
 
-  // Part 0 opens the envelope, writes the header and opens the body and the
-  // request element; part 1 closes them.
+  // With part 0: opens the envelope, writes the header, opens the body and the
+  // request element; with part 1: closes them.
   void CreateXMLReq(std::string* data, const char* message, int part);
   // Header credentials; both must be set for the header to carry them.
   void SetUserName(const char* userName, const char* Password);
