@@ -25,6 +25,8 @@ set(VELDORA_SYSTEM_VERSION_PLIST "${VELDORA_SYSCONFDIR}/SystemVersion.plist" CAC
     "System-version property list that psjobfilter reads; missing means 10.5.0")
 set(VELDORA_RENDERER_RESOURCES "${VELDORA_DATADIR}/renderer" CACHE PATH
     "renderer's resource folder (localised strings)")
+set(VELDORA_CORVANE_TRUST_ANCHORS "/etc/ssl/certs/ca-certificates.crt" CACHE FILEPATH
+    "Trust anchors (a PEM bundle) of the print dialog's HTTPS requests to the device")
 set(VELDORA_STARTLOG "/tmp/startlog" CACHE FILEPATH "Diagnostics switch and log registry")
 set(VELDORA_PANESUITE_HELP_FORMAT "${VELDORA_DATADIR}/help/%@/PaneSuite.bundle" CACHE STRING
     "PaneSuite's help book; %@ stands for the PPD's manufacturer")
