@@ -31,10 +31,22 @@ int openForAppend(const std::string& path) {
            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // Checked on the open file, so the name cannot be swapped in between.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
+      (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 || st.st_nlink != 1) {
     close(fd);
     return -1;
   }
+  return fd;
+}
+
+int createUniqueForAppend(const std::string& path, std::string& created) {
+  std::string tmpl = path + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = mkostemp(name.data(), O_APPEND | O_CLOEXEC);
+  if (fd < 0) return -1;
+  created = name.data();
   return fd;
 }
 
