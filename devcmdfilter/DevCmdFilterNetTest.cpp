@@ -187,6 +187,20 @@ TEST_F(DevCmdFilterNet, UserInfoIsNeitherTheHostNorTraced) {
   }
 }
 
+// Over UDP as over USB: of 28 supplies with long names, the "ATTR: " line
+// holds those that fit within cupsd's line limit, whole.
+TEST_F(DevCmdFilterNet, ManySuppliesGiveOneLineWithinTheLimit) {
+  NetRun r = run(sampleText("many-supplies"));
+  EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
+  ASSERT_EQ(r.process.err.rfind("ATTR: marker-colors=#000000,", 0), 0u) << r.process.err;
+  EXPECT_LE(r.process.err.size(), 2047u);
+  EXPECT_EQ(r.process.err.find('\n'), r.process.err.size() - 1);
+  EXPECT_NE(r.process.err.find("Supply 23 xxx"), std::string::npos);
+  EXPECT_EQ(r.process.err.find("Supply 24"), std::string::npos);
+  EXPECT_EQ(r.process.err.find("PPD: "), std::string::npos);
+  EXPECT_NE(r.process.err.find(" marker-types=other,"), std::string::npos);
+}
+
 TEST_F(DevCmdFilterNet, DnssdUriIsResolvedThroughAvahi) {
   testsupport::AvahiSandbox avahi(dir.path());
   std::string why;
