@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "SampleReportLines.h"
-#include "sim/snmpd/SnmpdSampleLines.h"
 #include "sim/DescriptionParser.h"
 #include "sim/Requests.h"
 #include "sim/UdpPeer.h"
+#include "sim/snmpd/SnmpdSampleLines.h"
 #include "support/AvahiSandbox.h"
 #include "support/Files.h"
 #include "support/NetNamespace.h"
@@ -158,8 +158,8 @@ TEST_F(DevCmdFilterNet, RepeatedDatagramIsAcknowledgedAgainAndCountsOnce) {
 // over SNMP and ReportLevels over NPA) nor standard error, and the host is
 // the printer's.
 TEST_F(DevCmdFilterNet, UserInfoIsNeitherTheHostNorTraced) {
-  const char* const passwords[] = {"Zq7Kx", "Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv", "Zq7Kx%23Wm4Pv",
-                                   "Zq7Kx%40Wm4Pv", "Zq7Kx%2F%3F%23%40Wm4Pv"};
+  const char* const passwords[] = {"Zq7Kx",         "Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv",
+                                   "Zq7Kx%23Wm4Pv", "Zq7Kx%40Wm4Pv", "Zq7Kx%2F%3F%23%40Wm4Pv"};
   testsupport::PrivateSnmpd agent(dir, "127.0.0.3", "varnok",
                                   testsupport::readFile(T9_SNMPD_OBJECTS));
   std::string error;
@@ -176,9 +176,9 @@ TEST_F(DevCmdFilterNet, UserInfoIsNeitherTheHostNorTraced) {
     EXPECT_NE(r.process.err.find("\n" + kT9SnmpPpd + kT9FullAttr), std::string::npos)
         << r.process.err;
     std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
-    for (const char* line : {"Connection =NetworkConnection", "sHostAddress_ =127.0.0.3",
-                             "SNMP Walk Base MIB .1.3.6.1.2.1.25.2.3",
-                             "Device URI=socket://", "sDevURI : socket://"})
+    for (const char* line :
+         {"Connection =NetworkConnection", "sHostAddress_ =127.0.0.3",
+          "SNMP Walk Base MIB .1.3.6.1.2.1.25.2.3", "Device URI=socket://", "sDevURI : socket://"})
       EXPECT_NE(trace.find(line), std::string::npos) << line;
     for (const char* part : {"Zq7Kx", "Wm4Pv"}) {
       EXPECT_EQ(trace.find(part), std::string::npos) << part;

@@ -206,8 +206,8 @@ TEST_F(DevCmdFilterSim, TraceOnStandardErrorCannotAddReportLines) {
   ASSERT_TRUE(npasim::loadDescription(sample("hostile-names"), d, error)) << error;
   npasim::HarnessOptions o;
   o.argv = {DEVCMDFILTER, "1", "user", "title", "1", ""};
-  o.env = testsupport::filterEnv(dir.file("missing"), {{"DEVICE_URI", uri},
-                                                       {"DEVCMDFILTER_TEST_STARTLOG", startLog}});
+  o.env = testsupport::filterEnv(dir.file("missing"),
+                                 {{"DEVICE_URI", uri}, {"DEVCMDFILTER_TEST_STARTLOG", startLog}});
   o.stdinData = "AutoConfigure\nReportLevels\n";
   npasim::HarnessResult r = npasim::runHarness(d, o);
   EXPECT_TRUE(r.matched()) << npasim::harnessReport(d, r);

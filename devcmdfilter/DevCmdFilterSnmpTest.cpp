@@ -134,9 +134,9 @@ TEST_F(DevCmdFilterSnmp, RowsOfASecondDeviceAreNotTakenForTheFirstOnes) {
 // inventory's feature column ends that walk as the end of what it reads:
 // the rows before it stand, and the finishers are reported.
 TEST_F(DevCmdFilterSnmp, ColumnOfAnUnreadTypeEndsTheWalkWithItsRowsKept) {
-  startAgent("varnok",
-             objects() + "override .1.3.6.1.4.1.32473.1.6.3.1.1.10.1.1 timeticks 12345\n"
-                         "override .1.3.6.1.4.1.32473.1.6.3.1.1.10.1.2 timeticks 67890\n");
+  startAgent("varnok", objects() +
+                           "override .1.3.6.1.4.1.32473.1.6.3.1.1.10.1.1 timeticks 12345\n"
+                           "override .1.3.6.1.4.1.32473.1.6.3.1.1.10.1.2 timeticks 67890\n");
   std::string rows, error;
   ASSERT_FALSE(agent_->walk(".1.3.6.1.4.1.32473.1.6.3.1.1.10", rows, error))
       << "the agent serves no TimeTicks column: " << rows;

@@ -110,8 +110,8 @@ TEST_F(OptProbeSnmp, TraceShowsTheWalksButNeverTheCommunity) {
 // and standard error are free of them, and the host is the printer's.
 TEST_F(OptProbeSnmp, UserInfoIsNeitherTheHostNorTraced) {
   startAgent("varnok", testsupport::readFile(T9_SNMPD_OBJECTS));
-  const char* const passwords[] = {"Zq7Kx", "Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv", "Zq7Kx%23Wm4Pv",
-                                   "Zq7Kx%40Wm4Pv", "Zq7Kx%2F%3F%23%40Wm4Pv"};
+  const char* const passwords[] = {"Zq7Kx",         "Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv",
+                                   "Zq7Kx%23Wm4Pv", "Zq7Kx%40Wm4Pv", "Zq7Kx%2F%3F%23%40Wm4Pv"};
   for (const char* password : passwords) {
     SCOPED_TRACE(password);
     testsupport::writeFile(dir.file("startlog"), "");

@@ -196,9 +196,8 @@ TEST_F(LoggerTest, PreparedFileAtTheLogPathIsNeverWrittenInto) {
        [](const std::string& log, const std::string& other) {
          return chmod(other.c_str(), 0600) == 0 && link(other.c_str(), log.c_str()) == 0;
        }},
-      {"a folder", [](const std::string& log, const std::string&) {
-         return mkdir(log.c_str(), 0700) == 0;
-       }},
+      {"a folder",
+       [](const std::string& log, const std::string&) { return mkdir(log.c_str(), 0700) == 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -88,7 +88,7 @@ TEST(NetworkConnection, DecodesEscapesOnlyWithADnssdResolver) {
 class NetworkConnectionTrace : public tracetest::TraceTest {};
 
 TEST_F(NetworkConnectionTrace, EscapedPasswordIsNeitherTracedNorTheHost) {
-  const char* const passwords[] = {"Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv", "Zq7Kx%23Wm4Pv",
+  const char* const passwords[] = {"Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv",   "Zq7Kx%23Wm4Pv",
                                    "Zq7Kx%40Wm4Pv", "Zq7Kx%2540Wm4Pv", "Zq7Kx%2F%40Wm4Pv"};
   for (const char* password : passwords) {
     SCOPED_TRACE(password);

@@ -193,7 +193,8 @@ int PPDParser::setSupplyInfo(SupplyList supplies, KeyValueMap& out) {
     if (type == cupsSupplyTypeMap.end()) continue;
     auto color = cupsColorMap.find(supply->fixedID);
     std::string colorItem = color == cupsColorMap.end() ? std::string("#000000") : color->second;
-    std::string typeItem = supply->fixedID == kWasteToner ? std::string("wasteToner") : type->second;
+    std::string typeItem =
+        supply->fixedID == kWasteToner ? std::string("wasteToner") : type->second;
     std::string nameItem = "'\"" + cleanDeviceText(supply->name) + "\"'";
     // Device values can be large: 64 bits keep the product exact.
     int64_t level = 0;

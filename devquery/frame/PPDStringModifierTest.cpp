@@ -110,7 +110,8 @@ class ReportLineBound : public PPDStringModifierTest {
   // Black toners named as given, half full.
   std::string levelsLine(const std::vector<std::string>& names) {
     FakeParser parser;
-    for (const std::string& name : names) parser.supplies.push_back(FakeParser::supply(1, 1, 100, 50, name));
+    for (const std::string& name : names)
+      parser.supplies.push_back(FakeParser::supply(1, 1, 100, 50, name));
     return report(REPORT_LEVELS, parser);
   }
   // The names on the line, in order.

@@ -50,8 +50,8 @@ std::vector<usb::InterfaceInfo> interfacesOf(const std::string& hex) {
     size_t endpoints = bytes[at + 5];
     at += 6;
     for (size_t e = 0; e < endpoints && at + 2 <= bytes.size(); ++e, at += 2)
-      info.pipes.push_back(usb::FakeUSBHost::pipe(static_cast<int>(e + 1), bytes[at],
-                                                  static_cast<usb::TransferType>(bytes[at + 1] & 3)));
+      info.pipes.push_back(usb::FakeUSBHost::pipe(
+          static_cast<int>(e + 1), bytes[at], static_cast<usb::TransferType>(bytes[at + 1] & 3)));
     all.push_back(info);
   }
   return all;
@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     device.info = usb::FakeUSBHost::device(0x2F3A, static_cast<int>(i % 3), fields[0],
                                            fields.size() > 1 ? fields[1] : "", std::to_string(i));
     device.info.hasSerialNumber = fields.size() > 1;
-    device.interfaces = fields.size() > 2 ? interfacesOf(fields[2])
-                                          : std::vector<usb::InterfaceInfo>{
-                                                usb::FakeUSBHost::printerInterface()};
+    device.interfaces = fields.size() > 2
+                            ? interfacesOf(fields[2])
+                            : std::vector<usb::InterfaceInfo>{usb::FakeUSBHost::printerInterface()};
     device.reads = {{usb::Status::OK, fields[0]}};
     device.realTime = false;
     host.devices.push_back(device);

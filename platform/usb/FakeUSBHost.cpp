@@ -40,8 +40,7 @@ class FakeInterface : public USBInterface {
   Status bulkRead(int pipeIndex, unsigned char* buffer, size_t size, unsigned timeoutMs,
                   size_t& got) override {
     got = 0;
-    device_.events.push_back("read " + std::to_string(pipeIndex) + " " +
-                             std::to_string(timeoutMs));
+    device_.events.push_back("read " + std::to_string(pipeIndex) + " " + std::to_string(timeoutMs));
     if (!open_) return Status::FAILED;
     const unsigned limit = timeoutMs == 0 ? UINT_MAX : timeoutMs;
     unsigned waited = 0;

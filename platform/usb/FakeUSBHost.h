@@ -34,7 +34,7 @@ struct FakeUSBDevice {
   // the reads that answer them.
   std::function<void(FakeUSBDevice&, const std::string&)> onWrite;
   std::deque<Status> writeResults;  // results of the next writes; OK when empty
-  std::deque<FakeRead> reads;  // a transfer with none queued waits out its time-out
+  std::deque<FakeRead> reads;       // a transfer with none queued waits out its time-out
   // A read asks for fewer bytes than queued: the rest stays for the next.
   // The device's waits pass in real time (tests measure them); false lets
   // them pass at once (fuzzing).

@@ -22,12 +22,10 @@ USBInterface::~USBInterface() = default;
 // no-data time-out (or what is left of the completion time-out), and the
 // completion deadline holds across them.
 Status USBInterface::readPipe(int pipeIndex, unsigned char* buffer, size_t size,
-                              unsigned noDataTimeoutMs, unsigned completionTimeoutMs,
-                              size_t& got) {
+                              unsigned noDataTimeoutMs, unsigned completionTimeoutMs, size_t& got) {
   using Clock = std::chrono::steady_clock;
   got = 0;
-  const Clock::time_point deadline =
-      Clock::now() + std::chrono::milliseconds(completionTimeoutMs);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(completionTimeoutMs);
   for (;;) {
     unsigned wait = noDataTimeoutMs;
     if (completionTimeoutMs != 0) {

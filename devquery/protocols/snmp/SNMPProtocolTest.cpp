@@ -230,8 +230,7 @@ TEST_F(SNMPProtocolTest, WalkEndsAfterTwoRowsAsTheThirdAnswerSays) {
       // No object of a type that is read: the end of what this walk reads,
       // with the rows before it kept.
       {"an empty varbind list",
-       [](const Request& r, Reads& reads) { reads.push_back(getResponse({}, r.requestID)); },
-       true},
+       [](const Request& r, Reads& reads) { reads.push_back(getResponse({}, r.requestID)); }, true},
       {"a value of a type that is not read (Gauge32)",
        [](const Request& r, Reads& reads) {
          reads.push_back(
@@ -240,8 +239,8 @@ TEST_F(SNMPProtocolTest, WalkEndsAfterTwoRowsAsTheThirdAnswerSays) {
        true},
       {"a TimeTicks value",
        [](const Request& r, Reads& reads) {
-         reads.push_back(getResponse(
-             {varbind(kSupplies + ".1.9.1.3", element(0x43, {0x01, 0x02}))}, r.requestID));
+         reads.push_back(getResponse({varbind(kSupplies + ".1.9.1.3", element(0x43, {0x01, 0x02}))},
+                                     r.requestID));
        },
        true},
   };
