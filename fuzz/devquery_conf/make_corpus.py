@@ -2,8 +2,11 @@
 """Writes the seed corpus of fuzz_devquery_conf in corpus/ beside this
 script: one configuration file a seed."""
 import os
+import sys
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from seeds import write_seeds  # noqa: E402
+
 
 SEEDS = {
     "community": "Community Qx7-privat\n",
@@ -16,7 +19,4 @@ SEEDS = {
     "long": "Community " + "c" * 3000 + "\n",
 }
 
-os.makedirs(HERE, exist_ok=True)
-for name, text in SEEDS.items():
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(text)
+write_seeds(__file__, SEEDS)

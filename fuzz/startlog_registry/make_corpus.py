@@ -3,8 +3,11 @@
 script: a byte that picks the program (0 devcmdfilter, 1 optprobe, 2
 renderer.log), then the registry text."""
 import os
+import sys
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from seeds import write_seeds  # noqa: E402
+
 
 SEEDS = {
     "empty": b"\x00",
@@ -17,7 +20,4 @@ SEEDS = {
     "zero-byte": b"\x00x=\x00y\r\n=nameless\r\n",
 }
 
-os.makedirs(HERE, exist_ok=True)
-for name, data in SEEDS.items():
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(data)
+write_seeds(__file__, SEEDS)

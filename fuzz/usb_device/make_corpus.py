@@ -5,8 +5,11 @@ a usb device URI on the first line, then one attached device a line
 interface descriptors in hexadecimal: number, alternate, class, subclass,
 protocol, endpoint count, then address and attributes of each endpoint)."""
 import os
+import sys
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from seeds import write_seeds  # noqa: E402
+
 
 
 def interface(number, alternate, cls, subclass, protocol, endpoints):
@@ -38,6 +41,4 @@ SEEDS = {
     "no-interfaces": "usb://VELDORA/T9?serial=S1\nVELDORA T9\tS1\t\n",
 }
 
-for name, text in SEEDS.items():
-    with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-        f.write(text)
+write_seeds(__file__, SEEDS)
