@@ -118,4 +118,21 @@ TEST_F(DevCmdFilterUnderCupsd, ManySuppliesCannotAddAPpdLine) {
   EXPECT_FALSE(has(attributes, "DefaultOptTray5")) << attributes;
 }
 
+// A line of exactly 2047 bytes, line feed included, is the longest written;
+// cupsd takes it whole: every supply's name, level and type arrive.
+TEST_F(DevCmdFilterUnderCupsd, ALineAtTheLimitArrivesWhole) {
+  runCommandJob("full", "full-line-supplies");
+  std::string attributes = cupsd.printerAttributes("full");
+  std::string levels = "marker-levels (1setOf integer) = 50",
+              types = "marker-types (1setOf keyword) = other";
+  for (int i = 1; i < 24; ++i) {
+    levels += ",50";
+    types += ",other";
+  }
+  EXPECT_TRUE(has(attributes, levels + "\n")) << attributes;
+  EXPECT_TRUE(has(attributes, types + "\n")) << attributes;
+  EXPECT_TRUE(has(attributes, "Supply 23 xxx")) << attributes;
+  EXPECT_TRUE(has(attributes, "," + std::string(55, 'z') + "\n")) << attributes;
+}
+
 }  // namespace
