@@ -37,8 +37,8 @@ void writeEndOfJob() {
   std::fflush(stdout);
 }
 
-// Runs the command lines of the file; false when an unknown keyword ended
-// the run.
+}  // namespace
+
 bool runCommands(cups_file_t* file, Logger& log, int& lastResult) {
   char line[kLineSize];
   char* value = nullptr;
@@ -57,8 +57,6 @@ bool runCommands(cups_file_t* file, Logger& log, int& lastResult) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string getDevURI() {
   Logger log("devcmdfilter", "getDevURI()");

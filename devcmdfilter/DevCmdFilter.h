@@ -2,6 +2,8 @@
 // file, runs one device request per "AutoConfigure" or "ReportLevels" line
 // and reports the results as "PPD: " and "ATTR: " lines on standard error.
 #pragma once
+#include <cups/file.h>
+
 #include <string>
 
 #include "DevQueryTypes.h"
@@ -10,6 +12,13 @@
 // The body of main: the CUPS filter arguments (job, user, title, copies,
 // options, optional command file). Always 0.
 int devcmdfilterMain(int argc, char* argv[]);
+
+class Logger;
+
+// Runs the command lines of the file (a command file any job can bring),
+// one request for each "AutoConfigure" or "ReportLevels" line; false when
+// an unknown keyword ended the run.
+bool runCommands(cups_file_t* file, Logger& log, int& lastResult);
 
 // Runs one request for the device URI: -1 for an empty URI, else 0
 // whatever the device answered.

@@ -4,6 +4,7 @@
 // answer datagram, drops, strays and silence; and a "dnssd" URI resolved
 // through a private avahi-daemon.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,9 +16,11 @@
 #include "sim/DescriptionParser.h"
 #include "sim/Requests.h"
 #include "sim/UdpPeer.h"
+#include "sim/snmpd/SnmpdSampleLines.h"
 #include "support/AvahiSandbox.h"
 #include "support/Files.h"
 #include "support/NetNamespace.h"
+#include "support/PrivateSnmpd.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -149,16 +152,53 @@ TEST_F(DevCmdFilterNet, RepeatedDatagramIsAcknowledgedAgainAndCountsOnce) {
   EXPECT_EQ(r.printer.acks, acksOfSent(r.printer));
 }
 
+// Passwords as CUPS device URIs carry them, escapes included: decoded, an
+// escaped "/", "?", "#" or "@" used to end the authority early. The
+// password reaches neither the trace (every line of it, with AutoConfigure
+// over SNMP and ReportLevels over NPA) nor standard error, and the host is
+// the printer's.
 TEST_F(DevCmdFilterNet, UserInfoIsNeitherTheHostNorTraced) {
-  testsupport::writeFile(startLog, "");
-  NetRun r = run(sampleText("t9-full"), "127.0.0.3", "socket://lp:secret@127.0.0.3:9100");
+  const char* const passwords[] = {"Zq7Kx",         "Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv",
+                                   "Zq7Kx%23Wm4Pv", "Zq7Kx%40Wm4Pv", "Zq7Kx%2F%3F%23%40Wm4Pv"};
+  testsupport::PrivateSnmpd agent(dir, "127.0.0.3", "varnok",
+                                  testsupport::readFile(T9_SNMPD_OBJECTS));
+  std::string error;
+  ASSERT_TRUE(agent.start(error)) << error;
+  for (const char* password : passwords) {
+    SCOPED_TRACE(password);
+    testsupport::writeFile(startLog, "");
+    unlink(dir.file("devcmdfilter").c_str());
+    NetRun r = run(sampleText("t9-full"), "127.0.0.3",
+                   std::string("socket://lp:") + password + "@127.0.0.3:9100/x",
+                   "AutoConfigure\nReportLevels\n");
+    EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
+    // Behind the trace's start line.
+    EXPECT_NE(r.process.err.find("\n" + kT9SnmpPpd + kT9FullAttr), std::string::npos)
+        << r.process.err;
+    std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
+    for (const char* line :
+         {"Connection =NetworkConnection", "sHostAddress_ =127.0.0.3",
+          "SNMP Walk Base MIB .1.3.6.1.2.1.25.2.3", "Device URI=socket://", "sDevURI : socket://"})
+      EXPECT_NE(trace.find(line), std::string::npos) << line;
+    for (const char* part : {"Zq7Kx", "Wm4Pv"}) {
+      EXPECT_EQ(trace.find(part), std::string::npos) << part;
+      EXPECT_EQ(r.process.err.find(part), std::string::npos) << part;
+    }
+  }
+}
+
+// Over UDP as over USB: of 28 supplies with long names, the "ATTR: " line
+// holds those that fit within cupsd's line limit, whole.
+TEST_F(DevCmdFilterNet, ManySuppliesGiveOneLineWithinTheLimit) {
+  NetRun r = run(sampleText("many-supplies"));
   EXPECT_EQ(r.printer.requests, std::vector<std::string>{npasim::suppliesRequest(5)});
-  // Behind the trace's start line.
-  EXPECT_NE(r.process.err.find("\n" + kT9FullAttr), std::string::npos) << r.process.err;
-  std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
-  EXPECT_NE(trace.find("Connection =NetworkConnection"), std::string::npos) << trace;
-  EXPECT_NE(trace.find("sHostAddress_ =127.0.0.3"), std::string::npos) << trace;
-  EXPECT_EQ(trace.find("secret"), std::string::npos);
+  ASSERT_EQ(r.process.err.rfind("ATTR: marker-colors=#000000,", 0), 0u) << r.process.err;
+  EXPECT_LE(r.process.err.size(), 2047u);
+  EXPECT_EQ(r.process.err.find('\n'), r.process.err.size() - 1);
+  EXPECT_NE(r.process.err.find("Supply 23 xxx"), std::string::npos);
+  EXPECT_EQ(r.process.err.find("Supply 24"), std::string::npos);
+  EXPECT_EQ(r.process.err.find("PPD: "), std::string::npos);
+  EXPECT_NE(r.process.err.find(" marker-types=other,"), std::string::npos);
 }
 
 TEST_F(DevCmdFilterNet, DnssdUriIsResolvedThroughAvahi) {

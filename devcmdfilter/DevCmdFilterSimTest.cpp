@@ -4,6 +4,7 @@
 // error, end-of-job bytes after the last request.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "support/Files.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 namespace {
 
@@ -189,6 +191,39 @@ TEST_F(DevCmdFilterSim, SuppliesOfEveryCodePageReachTheTrace) {
   std::string trace = testsupport::readFile(dir.file("devcmdfilter"));
   EXPECT_NE(trace.find("Code Page =2009"), std::string::npos);
   EXPECT_NE(trace.find("Final Converted string =Resttonerbehälter"), std::string::npos);
+}
+
+// With tracing on and no log file to be had (TMPDIR names a folder that is
+// not there), the trace goes to standard error, which CUPS reads for report
+// lines. The hostile names (line feeds followed by "PPD: " and "ATTR: "
+// lines) are traced escaped, so standard error holds exactly the one
+// "PPD: " and the one "ATTR: " line, and every other line is the start line
+// or begins with a trace time stamp.
+TEST_F(DevCmdFilterSim, TraceOnStandardErrorCannotAddReportLines) {
+  testsupport::writeFile(startLog, "");
+  npasim::Description d;
+  std::string error;
+  ASSERT_TRUE(npasim::loadDescription(sample("hostile-names"), d, error)) << error;
+  npasim::HarnessOptions o;
+  o.argv = {DEVCMDFILTER, "1", "user", "title", "1", ""};
+  o.env = testsupport::filterEnv(dir.file("missing"),
+                                 {{"DEVICE_URI", uri}, {"DEVCMDFILTER_TEST_STARTLOG", startLog}});
+  o.stdinData = "AutoConfigure\nReportLevels\n";
+  npasim::HarnessResult r = npasim::runHarness(d, o);
+  EXPECT_TRUE(r.matched()) << npasim::harnessReport(d, r);
+  std::vector<std::string> reports;
+  size_t traced = 0;
+  for (const std::string& line : testsupport::lines(r.err)) {
+    static const std::regex stamp(R"(^\[[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3}\])");
+    if (std::regex_search(line, stamp)) {
+      ++traced;
+    } else if (line.rfind("devcmdfilter Logfile Path : ", 0) != 0) {
+      reports.push_back(line + "\n");
+    }
+  }
+  EXPECT_GT(traced, 100u);
+  EXPECT_NE(r.err.find("Tray 1\\nPPD: DefaultOptTray5=True"), std::string::npos);
+  EXPECT_EQ(reports, (std::vector<std::string>{kHostileNamesPpd, kHostileNamesAttr}));
 }
 
 // Every sample, hostile ones too (bad counts, lengths, widths, nesting,

@@ -66,6 +66,16 @@ class DevCmdFilterSnmp : public tracetest::TraceTest {
     return r;
   }
 
+  // Requests the agent has answered so far (one log line each).
+  size_t requestsSeen() const {
+    std::string log = agent_->log();
+    size_t count = 0;
+    for (size_t at = log.find("Connection from"); at != std::string::npos;
+         at = log.find("Connection from", at + 1))
+      ++count;
+    return count;
+  }
+
   std::unique_ptr<testsupport::PrivateSnmpd> agent_;
 };
 
@@ -100,6 +110,38 @@ TEST_F(DevCmdFilterSnmp, TableTheAgentLacksLeavesItsCategoryOut) {
   startAgent("varnok", testsupport::withoutLinesHolding(objects(), ".1.3.6.1.4.1.32473."));
   testsupport::ProcessResult r = run("AutoConfigure\n");
   EXPECT_EQ(r.err, kT9SnmpNoInventoryPpd);
+}
+
+// The agent of a printer with a second device: its output names
+// (".43.9.2.1.7.10.N", device 10) begin with the text of device 1's table
+// (".43.9.2.1.7.1") but are no rows of it. The walk ends where device 1's
+// rows end, so no bin of device 10 is reported and no request more is sent.
+TEST_F(DevCmdFilterSnmp, RowsOfASecondDeviceAreNotTakenForTheFirstOnes) {
+  startAgent("varnok", objects());
+  run("AutoConfigure\n");
+  const size_t requests = requestsSeen();
+  agent_.reset();
+  startAgent("varnok", objects() +
+                           "override .1.3.6.1.2.1.43.9.2.1.7.10.1 octet_str \"Bin 4\"\n"
+                           "override .1.3.6.1.2.1.43.9.2.1.7.10.2 octet_str \"Bin 5\"\n"
+                           "override .1.3.6.1.2.1.43.8.2.1.13.10.1 octet_str \"Tray 4\"\n");
+  testsupport::ProcessResult r = run("AutoConfigure\n");
+  EXPECT_EQ(r.err, kT9SnmpPpd);
+  EXPECT_EQ(requestsSeen(), requests);
+}
+
+// A column of a type the walk does not read (TimeTicks) behind the
+// inventory's feature column ends that walk as the end of what it reads:
+// the rows before it stand, and the finishers are reported.
+TEST_F(DevCmdFilterSnmp, ColumnOfAnUnreadTypeEndsTheWalkWithItsRowsKept) {
+  startAgent("varnok", objects() +
+                           "override .1.3.6.1.4.1.32473.1.6.3.1.1.10.1.1 timeticks 12345\n"
+                           "override .1.3.6.1.4.1.32473.1.6.3.1.1.10.1.2 timeticks 67890\n");
+  std::string rows, error;
+  ASSERT_FALSE(agent_->walk(".1.3.6.1.4.1.32473.1.6.3.1.1.10", rows, error))
+      << "the agent serves no TimeTicks column: " << rows;
+  testsupport::ProcessResult r = run("AutoConfigure\n");
+  EXPECT_EQ(r.err, kT9SnmpPpd);
 }
 
 TEST_F(DevCmdFilterSnmp, ReportLevelsGoesOverSnmpFromCups20) {

@@ -131,10 +131,13 @@ TEST_F(DevCmdFilter, CommandFilesAndTheirEndOfJobBytes) {
   }
 }
 
+// An IPP URI without a host: both requests fail at once, and nothing is
+// sent anywhere (not even a name lookup).
 TEST_F(DevCmdFilter, WithoutFileArgumentCommandsComeFromStandardInput) {
-  setenv("DEVICE_URI", "ipp://printer.local/", 1);
+  setenv("DEVICE_URI", "ipp://", 1);
+  startTracing();
   std::string path = dir_.file("stdin");
-  testsupport::writeFile(path, "AutoConfigure\n");
+  testsupport::writeFile(path, "AutoConfigure\nReportLevels\n");
   int saved = dup(0);
   int in = open(path.c_str(), O_RDONLY);
   ASSERT_GE(in, 0);
@@ -145,6 +148,10 @@ TEST_F(DevCmdFilter, WithoutFileArgumentCommandsComeFromStandardInput) {
   close(saved);
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.out, kIppEnd);
+  std::string trace = logText();
+  EXPECT_NE(trace.find("Command =AutoConfigure"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Command =ReportLevels"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("getaddrinfo"), std::string::npos) << trace;
 }
 
 TEST_F(DevCmdFilter, TraceNamesCommandsAndMasksTheUri) {

@@ -4,6 +4,7 @@
 // must be the test PPD with exactly the expected default lines changed (the
 // expected files are written by testdata/make-expected.py).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -103,6 +104,31 @@ TEST_F(OptProbeSnmp, TraceShowsTheWalksButNeverTheCommunity) {
         "Replacing line= \"DefaultOptDuplex: False\" with \"DefaultOptDuplex: True\""})
     EXPECT_NE(trace.find(line), std::string::npos) << line;
   EXPECT_EQ(trace.find("Qx7-privat"), std::string::npos);
+}
+
+// Passwords with escapes, as CUPS device URIs carry them: the whole trace
+// and standard error are free of them, and the host is the printer's.
+TEST_F(OptProbeSnmp, UserInfoIsNeitherTheHostNorTraced) {
+  startAgent("varnok", testsupport::readFile(T9_SNMPD_OBJECTS));
+  const char* const passwords[] = {"Zq7Kx",         "Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv",
+                                   "Zq7Kx%23Wm4Pv", "Zq7Kx%40Wm4Pv", "Zq7Kx%2F%3F%23%40Wm4Pv"};
+  for (const char* password : passwords) {
+    SCOPED_TRACE(password);
+    testsupport::writeFile(dir.file("startlog"), "");
+    unlink(dir.file("optprobe").c_str());
+    testsupport::ProcessResult r =
+        run(std::string("socket://lp:") + password + "@" + kPrinter + ":9100/x", T9_TEST_PPD);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, expected("snmpd-t9"));
+    std::string trace = testsupport::readFile(dir.file("optprobe"));
+    for (const char* line : {"Device URI = socket://", "sDevURI : socket://",
+                             "sHostAddress_ =127.0.0.5", "SNMP Walk Base MIB .1.3.6.1.2.1.25.2.3"})
+      EXPECT_NE(trace.find(line), std::string::npos) << line;
+    for (const char* part : {"Zq7Kx", "Wm4Pv"}) {
+      EXPECT_EQ(trace.find(part), std::string::npos) << part;
+      EXPECT_EQ(r.err.find(part), std::string::npos) << part;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // testdata/make-expected.py). Also its arguments, its failures and its
 // trace.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
 #include <sstream>
@@ -208,6 +210,27 @@ TEST_F(OptProbe, TracesUnderItsOwnNameWhileTheMarkerExists) {
   run({kUri});
   EXPECT_NE(logText("optprobe").find("PPD File Path or Device URI are not correct"),
             std::string::npos);
+}
+
+// Any local user can create "/tmp/optprobe" before optprobe runs. Such a
+// file is never written into (its owner would read the trace), and the
+// trace does not fall back to standard error either: it goes to a new file
+// of optprobe's own beside it.
+TEST_F(OptProbe, LogFileSomeoneElsePreparedIsLeftAlone) {
+  const std::string prepared = logDir_ + "optprobe";
+  testsupport::writeFile(prepared, "", 0666);
+  chmod(prepared.c_str(), 0666);
+  if (chown(prepared.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "needs root";
+  testsupport::writeFile(startLog_, "");
+  attach("t9-full", "S1");
+  Run r = run({kUri, T9_TEST_PPD});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(testsupport::readFile(prepared), "");
+  const std::string head = "optprobe Logfile Path : " + prepared + ".";
+  ASSERT_EQ(r.err.rfind(head, 0), 0u) << r.err;
+  ASSERT_EQ(r.err.size(), head.size() + 7) << r.err;
+  const std::string fresh = r.err.substr(head.size() - prepared.size() - 1, prepared.size() + 7);
+  EXPECT_NE(testsupport::readFile(fresh).find("<-Autoconfigure:Main...Latest>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The back-channel link: requests on standard output, answers from fd 3.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,15 +17,21 @@ std::string text(const Data& d) {
   return d.get() ? std::string(reinterpret_cast<const char*>(d.get()), d.size()) : std::string();
 }
 
-// Puts the read end of a pipe on fd 3, as the CUPS backend does.
+// Puts the read end of a pipe on fd 3, as the CUPS backend does. fd 3 may
+// be closed when the test starts (the suite runs that way too), so the pipe
+// itself can come back as fd 3 (read end) or hold it (write end).
 class BackChannel : public ::testing::Test {
  protected:
   void SetUp() override {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    ASSERT_EQ(dup2(fds[0], 3), 3);
-    close(fds[0]);
-    writeEnd = fds[1];
+    writeEnd = fcntl(fds[1], F_DUPFD_CLOEXEC, 4);
+    ASSERT_GE(writeEnd, 4);
+    close(fds[1]);
+    if (fds[0] != 3) {
+      ASSERT_EQ(dup2(fds[0], 3), 3);
+      close(fds[0]);
+    }
   }
   void TearDown() override {
     if (writeEnd >= 0) close(writeEnd);

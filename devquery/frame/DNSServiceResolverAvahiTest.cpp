@@ -1,6 +1,7 @@
 // The DNS-SD resolver on avahi's library against a real avahi-daemon of the
 // test's own (skipped with the reason where one cannot be started), and
-// without any daemon at all.
+// without any daemon at all. The cases hold in any order within one process
+// (the suite runs that way too).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,9 +42,11 @@ TEST(DNSServiceResolverAvahi, UnpublishedPrinterEndsWithAnEmptyHost) {
   EXPECT_EQ(resolver.getHostName(), "");
 }
 
+// The sandboxes' bus address, where no bus listens now: the process keeps
+// the first address it used, so every test of it uses this one.
 TEST(DNSServiceResolverAvahi, WithoutADaemonTheRequestFailsQuietly) {
   testsupport::TempDir dir;
-  setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("no-bus")).c_str(), 1);
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", testsupport::AvahiSandbox::busAddress(), 1);
   tracetest::FdCapture err(dir);
   DNSServiceResolver resolver;
   int result = resolver.resolveService("Office._pdl-datastream._tcp.local.");

@@ -139,9 +139,20 @@ TEST(DNSServiceResolver, InstanceWithoutNameOrTypeIsNotAskedFor) {
   }
 }
 
+// A reply that comes without its resolver: nothing is set, the request is
+// not released by the callback (it has no resolver to ask), and the resolver
+// that issued it, never seeing its reply, releases it once itself.
 TEST(DNSServiceResolver, ReplyWithoutContextChangesNothing) {
-  DNSServiceResolver::DNSServiceResolveReplyCallBack(nullptr, 0, 0, kDNSServiceErr_NoError, "x",
-                                                     "127.0.0.1", 0, 0, nullptr, nullptr);
+  FakeDNSSDService fake;
+  fake.hostTarget = "127.0.0.9";
+  fake.dropsContext = true;
+  DNSServiceResolver resolver(fake);
+  resolver.setHostName("kept");
+  EXPECT_EQ(resolver.resolveService("T9._pdl-datastream._tcp.local."), -1);
+  EXPECT_EQ(resolver.getHostName(), "kept");
+  EXPECT_EQ(fake.deallocations, 1);
+  EXPECT_EQ(fake.misuses, 0);
+  EXPECT_FALSE(fake.live());
 }
 
 class DNSServiceResolverTrace : public tracetest::TraceTest {};

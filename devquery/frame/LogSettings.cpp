@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Logger.h"
 #include "SharedFile.h"
 #include "veldora/InstallPaths.h"
 
@@ -73,10 +74,26 @@ LogSettings::LogSettings(bool enable, const std::string& logName, const std::str
   int fd = sharedfile::openRegularForReading(getStartLogPath());
   if (fd < 0) return;
   logEnabled = enable;
-  std::fprintf(stderr, "%s Logfile Path : %s\n", logName.c_str(), logFilePath.c_str());
+  if (logEnabled) {
+    // Settled now, so the start line and the registry name the file the
+    // trace really goes to.
+    int log = openLogFile();
+    if (log >= 0) close(log);
+  }
+  std::fprintf(stderr, "%s Logfile Path : %s\n", Logger::escapeControls(logName).c_str(),
+               Logger::escapeControls(logFilePath).c_str());
   std::fflush(stderr);
   registerLogFile(logName, fd);
   close(fd);
+}
+
+int LogSettings::openLogFile() {
+  int fd = sharedfile::openForAppend(logFilePath);
+  if (fd >= 0 || logFilePath.empty()) return fd;
+  std::string fresh;
+  fd = sharedfile::createUniqueForAppend(logFilePath, fresh);
+  if (fd >= 0) logFilePath = fresh;
+  return fd;
 }
 
 void LogSettings::registerLogFile(const std::string& logName, int markerFd) {

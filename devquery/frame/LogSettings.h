@@ -21,6 +21,13 @@ class LogSettings {
   static void setStartLogPathForTesting(const std::string& path);
   static std::string getStartLogPath();
 
+  // The log file opened for appending: the file at the log file path when
+  // it is the running user's own and nobody else may write to it, else a
+  // new file beside it that becomes the log file (a file someone prepared
+  // at a fixed name in a shared folder is never written into). -1 when
+  // neither can be opened.
+  int openLogFile();
+
   bool isLogEnabled() const { return logEnabled; }
   std::string getLogFilePath() const { return logFilePath; }
   int getMaxIndentation() const { return maxIndentation; }

@@ -1,5 +1,8 @@
 // Trace lines: time stamp, indentation, body; appended to the log file one
-// open and close per line, so a crash loses nothing already traced.
+// open and close per line, so a crash loses nothing already traced. Bodies
+// carry device texts: their control characters are escaped, so a line
+// feed from a device can never start a line of its own (under CUPS, a
+// "PPD: " or "ATTR: " line when the trace falls back to standard error).
 #include "Logger.h"
 
 #include <sys/time.h>
@@ -99,24 +102,47 @@ std::string Logger::formatLog(LogSettings* settings, const std::string& text, in
   int indent = iIndentation_ < 0 ? 1 : (iIndentation_ > maxIndent ? maxIndent : iIndentation_);
   line.append(static_cast<size_t>(indent), ' ');
   if (kind == ENTRY_LINE) {
-    line += "<+" + text + "+>";
+    line += "<+" + escapeControls(text) + "+>";
   } else if (kind == EXIT_LINE) {
-    line += "<-" + text + ">";
+    line += "<-" + escapeControls(text) + ">";
   } else {
-    line += text;
+    line += escapeControls(text);
   }
   line += '\n';
   return line;
 }
 
+std::string Logger::escapeControls(const std::string& text) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch == '\r') {
+      out += "\\r";
+    } else if (ch == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 0x0f];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 void Logger::writeLog(const std::string& text, int kind) {
   LogSettings* settings = LogSettings::instance();
-  if (!settings || !settings->isLogEnabled()) return;
-  std::string path = settings->getLogFilePath();
-  if (path.empty()) return;
+  if (!settings || !settings->isLogEnabled() || settings->getLogFilePath().empty()) return;
   try {
     std::string line = formatLog(settings, text, kind);
-    int fd = sharedfile::openForAppend(path);
+    int fd = settings->openLogFile();
     if (fd < 0) {
       std::fwrite(line.data(), 1, line.size(), stderr);
       return;

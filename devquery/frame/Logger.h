@@ -23,6 +23,10 @@ class Logger {
 
   enum LineKind { MESSAGE_LINE = 0, ENTRY_LINE = 1, EXIT_LINE = 2 };
   static std::string formatLog(LogSettings* settings, const std::string& text, int kind);
+  // The text with every control character written as an escape ("\n",
+  // "\r", "\t", "\x1b") and the backslash doubled, so that a traced text
+  // stays on its line.
+  static std::string escapeControls(const std::string& text);
 
  private:
   static void writeLog(const std::string& text, int kind);

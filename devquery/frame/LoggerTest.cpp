@@ -1,9 +1,14 @@
 // Trace line format, nesting, dumps and where lines go when the log file
 // cannot be used.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <regex>
 #include <vector>
 
@@ -141,17 +146,138 @@ TEST_F(LoggerTest, LogFileIsCreatedPrivateAndAppendedTo) {
   EXPECT_EQ(lines(logText()).size(), 4u);
 }
 
-TEST_F(LoggerTest, PlantedLinkAtTheLogPathIsNotFollowed) {
-  std::string target = dir_.file("victim");
-  writeFile(target, "keep");
-  ASSERT_EQ(symlink(target.c_str(), (logDir_ + "devcmdfilter").c_str()), 0);
+// The files of the log folder whose names begin with the log name.
+std::vector<std::string> logFiles(const std::string& dir, const std::string& name) {
+  std::vector<std::string> found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name).rfind(name, 0) == 0) found.push_back(dir + e->d_name);
+    closedir(d);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// What someone else may have left at the log file's name in a shared
+// folder. None of it is ever written into: the trace goes to a new file of
+// the program's own beside it, and the start line names that file.
+TEST_F(LoggerTest, PreparedFileAtTheLogPathIsNeverWrittenInto) {
+  struct Case {
+    const char* what;
+    // Prepares logPath; answers false when this machine cannot (not root).
+    std::function<bool(const std::string& logPath, const std::string& other)> prepare;
+  };
+  const Case cases[] = {
+      {"a link to another file",
+       [](const std::string& log, const std::string& other) {
+         return symlink(other.c_str(), log.c_str()) == 0;
+       }},
+      {"another user's file that all may write to",
+       [](const std::string& log, const std::string&) {
+         writeFile(log, "keep", 0666);
+         return chmod(log.c_str(), 0666) == 0 && chown(log.c_str(), 65534, 65534) == 0;
+       }},
+      {"another user's file only its owner may write to",
+       [](const std::string& log, const std::string&) {
+         writeFile(log, "keep", 0644);
+         return chown(log.c_str(), 65534, 65534) == 0;
+       }},
+      {"an own file that all may write to",
+       [](const std::string& log, const std::string&) {
+         writeFile(log, "keep", 0666);
+         return chmod(log.c_str(), 0666) == 0;
+       }},
+      {"an own file that the group may write to",
+       [](const std::string& log, const std::string&) {
+         writeFile(log, "keep", 0620);
+         return chmod(log.c_str(), 0620) == 0;
+       }},
+      {"a second name of another file",
+       [](const std::string& log, const std::string& other) {
+         return chmod(other.c_str(), 0600) == 0 && link(other.c_str(), log.c_str()) == 0;
+       }},
+      {"a folder",
+       [](const std::string& log, const std::string&) { return mkdir(log.c_str(), 0700) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogSettings::deleteInstatnce();
+    testsupport::TempDir folder;
+    const std::string dir = folder.path() + "/";
+    const std::string logPath = dir + "devcmdfilter", other = dir + "other";
+    writeFile(other, "keep", 0600);
+    if (!c.prepare(logPath, other)) {
+      // Giving a file to another user needs root.
+      if (geteuid() != 0) continue;
+      ADD_FAILURE() << "cannot prepare: " << std::strerror(errno);
+      continue;
+    }
+    struct stat before;
+    ASSERT_EQ(lstat(logPath.c_str(), &before), 0);
+    writeFile(startLog_, "");
+    FdCapture err(dir_, 2, "startline");
+    LogSettings::initialize(true, "devcmdfilter", dir);
+    { Logger log("A", "b"); }
+    std::string started = err.stop();
+
+    struct stat after;
+    ASSERT_EQ(lstat(logPath.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(readFile(other), "keep");
+    std::vector<std::string> files = logFiles(dir, "devcmdfilter.");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string fresh = files[0];
+    EXPECT_EQ(fresh.size(), logPath.size() + 7);
+    struct stat own;
+    ASSERT_EQ(lstat(fresh.c_str(), &own), 0);
+    EXPECT_TRUE(S_ISREG(own.st_mode));
+    EXPECT_EQ(own.st_mode & 07777, 0600u);
+    EXPECT_EQ(own.st_uid, geteuid());
+    EXPECT_EQ(lines(readFile(fresh)).size(), 2u);
+    EXPECT_EQ(started, "devcmdfilter Logfile Path : " + fresh + "\n");
+    EXPECT_EQ(LogSettings::instance()->getLogFilePath(), fresh);
+    EXPECT_EQ(readFile(startLog_), "devcmdfilter=" + fresh);
+    LogSettings::deleteInstatnce();
+  }
+}
+
+TEST_F(LoggerTest, OwnPrivateLogFileIsAppendedTo) {
+  for (int mode : {0600, 0644}) {
+    unlink((logDir_ + "devcmdfilter").c_str());
+    writeFile(logDir_ + "devcmdfilter", "earlier\n", mode);
+    chmod((logDir_ + "devcmdfilter").c_str(), static_cast<mode_t>(mode));
+    startTracing();
+    { Logger log("A", "b"); }
+    EXPECT_EQ(lines(logText()).size(), 3u) << std::oct << mode;
+    EXPECT_EQ(logText().rfind("earlier\n", 0), 0u);
+    EXPECT_EQ(logFiles(logDir_, "devcmdfilter.").size(), 0u);
+    LogSettings::deleteInstatnce();
+  }
+}
+
+// Device texts (tray, bin and supply names) reach trace lines; a line feed
+// in one must not start a line of its own.
+TEST_F(LoggerTest, ControlCharactersAreEscapedInEveryKindOfLine) {
   startTracing();
-  FdCapture err(dir_);
-  { Logger log("A", "b"); }
-  std::vector<std::string> got = lines(err.stop());
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(body(got[0]), "<+A:b+>");
-  EXPECT_EQ(readFile(target), "keep");
+  {
+    Logger log("Scope\nPPD: DefaultOptTray5=True", "m\r\n");
+    log.Log("Tray name =%s", "Tray 1\nPPD: DefaultOptTray5=True");
+    log.Log("%s", std::string("a\tb\x1b[2J\x7f\x01 c\\d", 13).c_str());
+  }
+  std::vector<std::string> got = lines(logText());
+  ASSERT_EQ(got.size(), 4u) << logText();
+  EXPECT_EQ(body(got[0]), "<+Scope\\nPPD: DefaultOptTray5=True:m\\r\\n+>");
+  EXPECT_EQ(body(got[1]), " Tray name =Tray 1\\nPPD: DefaultOptTray5=True");
+  EXPECT_EQ(body(got[2]), " a\\tb\\x1b[2J\\x7f\\x01 c\\\\d");
+  EXPECT_EQ(body(got[3]), "<-Scope\\nPPD: DefaultOptTray5=True:m\\r\\n>");
+}
+
+TEST_F(LoggerTest, TextOutsideTheControlsIsKeptByteForByte) {
+  EXPECT_EQ(Logger::escapeControls("Resttonerbeh\xC3\xA4lter 'x' \"y\" ,;=%"),
+            "Resttonerbeh\xC3\xA4lter 'x' \"y\" ,;=%");
+  EXPECT_EQ(Logger::escapeControls(std::string("\0\n", 2)), "\\x00\\n");
+  EXPECT_EQ(Logger::escapeControls(""), "");
 }
 
 TEST_F(LoggerTest, LinesGoToStandardErrorWhenTheLogFileCannotBeOpened) {
@@ -166,10 +292,20 @@ TEST_F(LoggerTest, LinesGoToStandardErrorWhenTheLogFileCannotBeOpened) {
   {
     Logger log("A", "b");
     log.Log("n=%d", 3);
+    log.Log("name=%s", "Toner\nPPD: DefaultOptX=True\nATTR: marker-levels=1");
   }
   std::vector<std::string> got = lines(err.stop());
-  ASSERT_EQ(got.size(), 3u);
+  ASSERT_EQ(got.size(), 4u);
   EXPECT_EQ(body(got[1]), " n=3");
+  EXPECT_EQ(body(got[2]), " name=Toner\\nPPD: DefaultOptX=True\\nATTR: marker-levels=1");
+}
+
+// The start line names the log file as the trace lines would.
+TEST_F(LoggerTest, StartLineEscapesTheLogPath) {
+  writeFile(startLog_, "");
+  FdCapture err(dir_);
+  LogSettings::initialize(true, "devcmdfilter", logDir_ + "no\nPPD: x/");
+  EXPECT_EQ(err.stop(), "devcmdfilter Logfile Path : " + logDir_ + "no\\nPPD: x/devcmdfilter\n");
 }
 
 }  // namespace

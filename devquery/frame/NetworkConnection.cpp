@@ -62,10 +62,16 @@ NetworkConnection::NetworkConnection(std::string deviceURI,
                                      std::map<std::string, URLResolver*> resolvers) {
   Logger log("NetworkConnection", "NetworkConnection");
   for (auto& entry : resolvers) mResolvers_[entry.first].reset(entry.second);
+  // The user info is masked for the trace and taken out before any escape
+  // is decoded: decoded, a "/", "?", "#" or "@" in a password would move
+  // the end of the authority, so part of the password would pass the mask
+  // or become the host.
+  std::string traced = maskURIUserInfo(deviceURI);
+  deviceURI = withoutURIUserInfo(deviceURI);
   auto dnssd = mResolvers_.find("dnssd");
   if (dnssd != mResolvers_.end() && dnssd->second) {
     deviceURI = dnssd->second->replaceCharacters(deviceURI);
-    log.Log("sDevURI : %s", maskURIUserInfo(deviceURI).c_str());
+    log.Log("sDevURI : %s", dnssd->second->replaceCharacters(traced).c_str());
   }
   std::string host = hostOfURI(deviceURI);
   size_t end = deviceURI.find("://");

@@ -12,6 +12,7 @@
 #include "NPANetworkHeader.h"
 #include "NetworkConnection.h"
 #include "Protocol.h"
+#include "TraceTestSupport.h"
 #include "dnssd/FakeDNSSDService.h"
 #include "sim/DescriptionParser.h"
 #include "sim/Requests.h"
@@ -79,6 +80,31 @@ TEST(NetworkConnection, DecodesEscapesOnlyWithADnssdResolver) {
   EXPECT_TRUE(fake.resolves.empty());
   NetworkConnection plain("socket://printer%2Dt9", {});
   EXPECT_EQ(plain.getHostAddress(), "printer%2Dt9");
+}
+
+// Passwords of device URIs hold escapes; decoded, an escaped "/", "?", "#"
+// or "@" used to end the authority early, so part of the password passed
+// the mask or became the host.
+class NetworkConnectionTrace : public tracetest::TraceTest {};
+
+TEST_F(NetworkConnectionTrace, EscapedPasswordIsNeitherTracedNorTheHost) {
+  const char* const passwords[] = {"Zq7Kx%2FWm4Pv", "Zq7Kx%3FWm4Pv",   "Zq7Kx%23Wm4Pv",
+                                   "Zq7Kx%40Wm4Pv", "Zq7Kx%2540Wm4Pv", "Zq7Kx%2F%40Wm4Pv"};
+  for (const char* password : passwords) {
+    SCOPED_TRACE(password);
+    unlink((logDir_ + "devcmdfilter").c_str());
+    startTracing();
+    dnssd::FakeDNSSDService fake;
+    NetworkConnection link(std::string("socket://lp:") + password + "@127.0.0.3:9100/queue",
+                           {{"dnssd", new DNSServiceResolver(fake)}});
+    EXPECT_EQ(link.getHostAddress(), "127.0.0.3");
+    std::string trace = logText();
+    EXPECT_NE(trace.find("sDevURI : socket://"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("@127.0.0.3:9100/queue"), std::string::npos) << trace;
+    for (const char* part : {"Zq7Kx", "Wm4Pv"})
+      EXPECT_EQ(trace.find(part), std::string::npos) << trace;
+    LogSettings::deleteInstatnce();
+  }
 }
 
 TEST(NetworkConnection, DnssdUriIsResolvedToTheHostOfItsPrinter) {

@@ -6,6 +6,7 @@
 #include "DeviceText.h"
 #include "Logger.h"
 #include "Parser.h"
+#include "ReportLine.h"
 #include "Utility.h"
 
 namespace {
@@ -174,7 +175,14 @@ int PPDParser::getSupply(Parser* parser, KeyValueMap& out) {
 
 int PPDParser::setSupplyInfo(SupplyList supplies, KeyValueMap& out) {
   Logger log("PPDParser", "setSupplyInfo");
+  // The four lists make one "ATTR: " line: its prefix, each key with "="
+  // and a blank behind its value, the line feed.
+  static const char* const kKeys[] = {"marker-colors", "marker-levels", "marker-names",
+                                      "marker-types"};
+  size_t lineBytes = std::string("ATTR: ").size() + 1;
+  for (const char* key : kKeys) lineBytes += std::string(key).size() + 2;
   std::string names, levels, types, colors;
+  size_t reported = 0, left = 0;
   SysOSType kind = OS_UNKNOWN;
   int major = 0, minor = 0;
   Utility::getCurrentOSDetails(kind, major, minor);
@@ -184,17 +192,33 @@ int PPDParser::setSupplyInfo(SupplyList supplies, KeyValueMap& out) {
     auto type = cupsSupplyTypeMap.find(supply->supplyType);
     if (type == cupsSupplyTypeMap.end()) continue;
     auto color = cupsColorMap.find(supply->fixedID);
-    colors += (color == cupsColorMap.end() ? std::string("#000000") : color->second) + ",";
-    types += (supply->fixedID == kWasteToner ? std::string("wasteToner") : type->second) + ",";
-    names += "'\"" + cleanDeviceText(supply->name) + "\"',";
+    std::string colorItem = color == cupsColorMap.end() ? std::string("#000000") : color->second;
+    std::string typeItem =
+        supply->fixedID == kWasteToner ? std::string("wasteToner") : type->second;
+    std::string nameItem = "'\"" + cleanDeviceText(supply->name) + "\"'";
     // Device values can be large: 64 bits keep the product exact.
     int64_t level = 0;
     if (supply->maxCapacity >= 1)
       level = static_cast<int64_t>(supply->currentLevel) * 100 / supply->maxCapacity;
     if ((supply->fixedID == kWasteToner && !wasteCountsUp) || supply->fixedID == kHolePunchBox)
       level = 100 - level;
-    levels += std::to_string(level) + ",";
+    std::string levelItem = std::to_string(level);
+    // Supplies that would make the line too long are left out whole, from
+    // the end; no value is ever cut.
+    size_t itemBytes = colorItem.size() + typeItem.size() + nameItem.size() + levelItem.size() +
+                       (reported ? 4 : 0);
+    if (left || reported == kMaxReportedSupplies || lineBytes + itemBytes > kMaxReportLineBytes) {
+      ++left;
+      continue;
+    }
+    lineBytes += itemBytes;
+    ++reported;
+    colors += colorItem + ",";
+    types += typeItem + ",";
+    names += nameItem + ",";
+    levels += levelItem + ",";
   }
+  if (left) log.Log("Supplies left out of the line =%d", static_cast<int>(left));
   if (names.empty()) return -1;
   dropLast(names);
   dropLast(levels);

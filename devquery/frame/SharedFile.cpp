@@ -31,11 +31,31 @@ int openForAppend(const std::string& path) {
            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // Checked on the open file, so the name cannot be swapped in between.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
+      (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 || st.st_nlink != 1) {
     close(fd);
     return -1;
   }
   return fd;
+}
+
+namespace {
+
+// A new file of mode 0600 named path + "." and six unique characters.
+int createUnique(const std::string& path, int flags, std::string& created) {
+  std::string tmpl = path + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = mkostemp(name.data(), flags | O_CLOEXEC);
+  if (fd >= 0) created = name.data();
+  return fd;
+}
+
+}  // namespace
+
+int createUniqueForAppend(const std::string& path, std::string& created) {
+  return createUnique(path, O_APPEND, created);
 }
 
 bool readAll(int fd, std::string& out) {
@@ -66,15 +86,13 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 bool replaceAtomically(const std::string& path, const std::string& bytes, mode_t mode) {
-  std::string tmpl = path + ".XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = mkostemp(name.data(), O_CLOEXEC);
+  std::string name;
+  int fd = createUnique(path, 0, name);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes) && fchmod(fd, mode) == 0;
   ok = (close(fd) == 0) && ok;
-  if (ok && rename(name.data(), path.c_str()) == 0) return true;
-  unlink(name.data());
+  if (ok && rename(name.c_str(), path.c_str()) == 0) return true;
+  unlink(name.c_str());
   return false;
 }
 

@@ -12,9 +12,16 @@ namespace sharedfile {
 // for reading; -1 when the path is missing, a link or not a regular file.
 int openRegularForReading(const std::string& path);
 
-// Opens for appending, creating with mode 0600; links are not followed and
-// anything but a regular file is refused. -1 on failure.
+// Opens for appending, creating with mode 0600. Only a file of the running
+// user's own that nobody else may write to and that has no other name is
+// taken: a link, a folder or device, another user's file (which that user
+// could read), a file others may write to, a hard link to a file elsewhere
+// are all refused. -1 on failure.
 int openForAppend(const std::string& path);
+
+// A new file of mode 0600 beside path, named path + "." and six unique
+// characters, opened for appending; its name in created. -1 on failure.
+int createUniqueForAppend(const std::string& path, std::string& created);
 
 // Reads everything from fd into out; false on a read error.
 bool readAll(int fd, std::string& out);

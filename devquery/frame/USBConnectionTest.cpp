@@ -3,6 +3,7 @@
 // and what it does when the device stalls, stays silent or sends nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,20 +270,82 @@ TEST_F(USBConnectionTest, WritesGoToTheOutputPipeWithinTheTimeout) {
   EXPECT_EQ(events().back(), "write 1 6 5000");
 }
 
-TEST_F(USBConnectionTest, ReadsComeFromTheInputPipeAndLaterOnesWaitATenth) {
+TEST_F(USBConnectionTest, ReadsComeFromTheInputPipeInPiecesOf512) {
   host.devices.push_back(printer("Model Series", "ABC123", "1-1"));
   USBConnection link(kUri, host);
   ASSERT_EQ(link.doOpen(), 0);
   device().reads = {{Status::OK, std::string(700, 'x')}};
   Data first, second, third;
   EXPECT_EQ(link.doRead(first), 0);
-  EXPECT_EQ(events().back(), "read 2 200 5000");
+  EXPECT_EQ(events().back(), "read 2 200");
   EXPECT_EQ(first.size(), 512);
   EXPECT_EQ(link.doRead(second), 0);
-  EXPECT_EQ(events().back(), "read 2 200 500");
   EXPECT_EQ(second.size(), 188);
   EXPECT_EQ(link.doRead(third), -1);
   EXPECT_EQ(third.size(), 0);
+}
+
+double millisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// A silent printer costs the no-data time-out of 200 ms a read, not the
+// completion time-out of 5 s.
+TEST_F(USBConnectionTest, SilentPrinterCostsTheNoDataTimeOut) {
+  host.devices.push_back(printer("Model Series", "ABC123", "1-1"));
+  USBConnection link(kUri, host);
+  ASSERT_EQ(link.doOpen(), 0);
+  Data response;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(link.doRead(response), -1);
+  double elapsed = millisSince(start);
+  EXPECT_GE(elapsed, 190.0);
+  EXPECT_LT(elapsed, 1500.0);
+  EXPECT_EQ(response.size(), 0);
+}
+
+// Once data flows, a pause of the no-data time-out ends the read with what
+// came; the rest is the next read's.
+TEST_F(USBConnectionTest, APauseAfterTheFirstBytesEndsTheRead) {
+  host.devices.push_back(printer("Model Series", "ABC123", "1-1"));
+  USBConnection link(kUri, host);
+  ASSERT_EQ(link.doOpen(), 0);
+  device().reads = {{Status::OK, std::string(100, 'a'), 50, false},
+                    {Status::OK, std::string(100, 'b'), 400, true}};
+  Data first, second;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(link.doRead(first), 0);
+  double elapsed = millisSince(start);
+  EXPECT_EQ(text(first), std::string(100, 'a'));
+  EXPECT_GE(elapsed, 240.0);
+  EXPECT_LT(elapsed, 1500.0);
+  EXPECT_EQ(link.doRead(second), 0);
+  EXPECT_EQ(text(second), std::string(100, 'b'));
+}
+
+// A printer that keeps sending whole packets never ends a transfer; the
+// completion time-out (a tenth of the connection's once a read succeeded)
+// ends the read across the transfers.
+TEST_F(USBConnectionTest, DataThatKeepsComingIsCutAtTheCompletionTimeOut) {
+  host.devices.push_back(printer("Model Series", "ABC123", "1-1"));
+  USBConnection link(kUri, host);
+  ASSERT_EQ(link.doOpen(), 0);
+  // An empty read counts as the first answer too.
+  device().reads = {{Status::OK, ""}};
+  for (int i = 0; i < 12; ++i)
+    device().reads.push_back({Status::OK, std::string(64, 'p'), 150, false});
+  Data first = bytes("kept"), second;
+  EXPECT_EQ(link.doRead(first), 0);
+  EXPECT_EQ(text(first), "kept");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(link.doRead(second), 0);
+  double elapsed = millisSince(start);
+  EXPECT_GE(elapsed, 490.0);
+  EXPECT_LT(elapsed, 2000.0);
+  EXPECT_GE(second.size(), 64);
+  EXPECT_LE(second.size(), 192);
+  EXPECT_EQ(second.size() % 64, 0);
 }
 
 TEST_F(USBConnectionTest, StalledReadIsClearedAndReported) {
@@ -309,8 +372,6 @@ TEST_F(USBConnectionTest, ZeroLengthReadsAreBounded) {
     EXPECT_EQ(text(response), "kept");
   }
   EXPECT_EQ(link.doRead(response), -1);
-  // An empty read still counts as the first answer.
-  EXPECT_EQ(events().back(), "read 2 200 500");
 }
 
 TEST_F(USBConnectionTest, AnEndlessRunOfEmptyReadsEndsTheNpaExchange) {

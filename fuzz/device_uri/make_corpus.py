@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of fuzz_device_uri in corpus/ beside this script: one device URI a seed."""
 import os
+import sys
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from seeds import write_seeds  # noqa: E402
+
 
 SEEDS = {
     "socket-port": "socket://192.168.1.20:9100",
@@ -17,6 +20,4 @@ SEEDS = {
     "no-scheme": "192.168.1.20:9100",
 }
 
-for name, text in SEEDS.items():
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(text)
+write_seeds(__file__, SEEDS)

@@ -3,15 +3,13 @@
 // be its input line, or that line with one reported key's tail rewritten,
 // and each key may rewrite one line at most; a PPD with a zero byte gives
 // no text.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../common/MemoryFile.h"
 #include "PPDFileModifier.h"
 
 namespace {
@@ -21,19 +19,10 @@ const char* const kKeys[] = {
     "DefaultOptDuplex", "DefaultOptFlash",  "DefaultOptFold", "DefaultOptMultipurposeFeeder",
     "Default",          "DefaultOptStapler"};
 
-std::string ppdPath() {
-  static std::string path;
-  if (path.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz-ppd-XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) abort();
-    close(fd);
-    path = name.data();
-  }
-  return path;
+// The PPD, in a file that leaves nothing behind.
+const fuzzsupport::MemoryFile& ppdFile() {
+  static const fuzzsupport::MemoryFile file("fuzz-ppd");
+  return file;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -61,11 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i)
     if (mask & (1u << i)) pairs[kKeys[i]] = (mask & (1u << (i + 10))) ? "True" : "False";
   std::string ppd(reinterpret_cast<const char*>(data + 2), size - 2);
-  {
-    std::ofstream out(ppdPath(), std::ios::binary | std::ios::trunc);
-    out << ppd;
-  }
-  std::string text = PPDFileModifier(ppdPath()).formatData(AUTO_CONFIGURE, pairs);
+  ppdFile().write(ppd);
+  std::string text = PPDFileModifier(ppdFile().path()).formatData(AUTO_CONFIGURE, pairs);
 
   // A PPD that is empty or not text (a zero byte) gives nothing at all.
   if (ppd.empty() || ppd.find('\0') != std::string::npos) {

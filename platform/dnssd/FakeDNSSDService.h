@@ -27,6 +27,7 @@ class FakeDNSSDService : public DNSSDService {
   bool replies = true;      // false: no reply ever comes
   DNSServiceErrorType replyError = kDNSServiceErr_NoError;
   std::string hostTarget = "printer.local.";
+  bool dropsContext = false;  // the reply comes without the caller's context
 
   // What it saw.
   std::vector<Resolve> resolves;
@@ -60,7 +61,7 @@ class FakeDNSSDService : public DNSSDService {
     if (processCalls <= emptyDispatches || !replies || delivered_) return kDNSServiceErr_NoError;
     delivered_ = true;
     callBack_(ref, 0, 0, replyError, "Office._pdl-datastream._tcp.local.", hostTarget.c_str(),
-              htons(9300), 0, nullptr, context_);
+              htons(9300), 0, nullptr, dropsContext ? nullptr : context_);
     return kDNSServiceErr_NoError;
   }
 

@@ -2,6 +2,9 @@
 #include "usb/FakeUSBHost.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
+#include <thread>
 #include <utility>
 
 namespace usb {
@@ -34,25 +37,43 @@ class FakeInterface : public USBInterface {
     return Status::OK;
   }
 
-  Status readPipe(int pipeIndex, unsigned char* buffer, size_t size, unsigned noDataTimeoutMs,
-                  unsigned completionTimeoutMs, size_t& got) override {
+  Status bulkRead(int pipeIndex, unsigned char* buffer, size_t size, unsigned timeoutMs,
+                  size_t& got) override {
     got = 0;
-    device_.events.push_back("read " + std::to_string(pipeIndex) + " " +
-                             std::to_string(noDataTimeoutMs) + " " +
-                             std::to_string(completionTimeoutMs));
+    device_.events.push_back("read " + std::to_string(pipeIndex) + " " + std::to_string(timeoutMs));
     if (!open_) return Status::FAILED;
-    if (device_.reads.empty()) return Status::TIMEOUT;
-    FakeRead& next = device_.reads.front();
-    if (next.status != Status::OK) {
-      Status status = next.status;
-      device_.reads.pop_front();
-      return status;
+    const unsigned limit = timeoutMs == 0 ? UINT_MAX : timeoutMs;
+    unsigned waited = 0;
+    for (;;) {
+      const unsigned room = limit - waited;
+      if (device_.reads.empty()) {
+        // Nothing ever comes: a transfer without a time-out would hold the
+        // test for good, so it gives up at once.
+        pass(timeoutMs == 0 ? 0 : room);
+        return Status::TIMEOUT;
+      }
+      FakeRead& next = device_.reads.front();
+      if (next.delayMs > 0 && next.delayMs >= room) {
+        pass(room);
+        next.delayMs -= std::min(next.delayMs, room);
+        return Status::TIMEOUT;
+      }
+      pass(next.delayMs);
+      waited += next.delayMs;
+      next.delayMs = 0;
+      if (next.status != Status::OK) {
+        Status status = next.status;
+        device_.reads.pop_front();
+        return status;
+      }
+      size_t n = std::min(size - got, next.bytes.size());
+      std::copy(next.bytes.begin(), next.bytes.begin() + static_cast<long>(n), buffer + got);
+      next.bytes.erase(0, n);
+      got += n;
+      bool ends = next.endsTransfer;
+      if (next.bytes.empty()) device_.reads.pop_front();
+      if (ends || got == size) return Status::OK;
     }
-    got = std::min(size, next.bytes.size());
-    std::copy(next.bytes.begin(), next.bytes.begin() + static_cast<long>(got), buffer);
-    next.bytes.erase(0, got);
-    if (next.bytes.empty()) device_.reads.pop_front();
-    return Status::OK;
   }
 
   Status clearPipeStall(int pipeIndex) override {
@@ -69,6 +90,10 @@ class FakeInterface : public USBInterface {
       device_.kernelDriverBound = true;
       device_.events.push_back("attach " + std::to_string(info_.number));
     }
+  }
+
+  void pass(unsigned ms) const {
+    if (device_.realTime && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
 
   void claim(bool detached) {

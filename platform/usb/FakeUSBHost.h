@@ -11,10 +11,15 @@
 
 namespace usb {
 
-// What the next read of the device gives.
+// What the device sends next: after delayMs (counted from when it is the
+// next to come), the bytes, or a failure in their place. endsTransfer false
+// stands for a device that sends whole packets and no short one, so a bulk
+// transfer goes on waiting for more.
 struct FakeRead {
   Status status = Status::OK;
   std::string bytes;
+  unsigned delayMs = 0;
+  bool endsTransfer = true;
 };
 
 struct FakeUSBDevice {
@@ -29,11 +34,15 @@ struct FakeUSBDevice {
   // the reads that answer them.
   std::function<void(FakeUSBDevice&, const std::string&)> onWrite;
   std::deque<Status> writeResults;  // results of the next writes; OK when empty
-  std::deque<FakeRead> reads;       // a read with none queued times out
+  std::deque<FakeRead> reads;       // a transfer with none queued waits out its time-out
   // A read asks for fewer bytes than queued: the rest stays for the next.
+  // The device's waits pass in real time (tests measure them); false lets
+  // them pass at once (fuzzing).
+  bool realTime = true;
 
-  // What the host saw: "open", "detach 0", "claim 0", "alt 0 1", "write 1 19",
-  // "read 2 200 5000", "clear 2", "release 0", "attach 0".
+  // What the host saw: "open", "detach 0", "claim 0", "alt 0 1",
+  // "write 1 19 5000" (pipe, size, time-out), "read 2 200" (one bulk
+  // transfer: pipe, time-out), "clear 2", "release 0", "attach 0".
   std::vector<std::string> events;
   std::string written;  // every byte written, in order
   int claimed = 0;      // interfaces claimed and not yet released

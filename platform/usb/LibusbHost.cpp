@@ -1,7 +1,7 @@
 // USB through libusb-1.0. Device strings need the device opened, so a
 // device the user may not open is listed without them. libusb has one
-// time-out per transfer: the completion time-out bounds a read, and a bulk
-// read ends at the device's first short packet anyway.
+// time-out per transfer; reads with a no-data and a completion time-out
+// are made of such transfers (USBInterface::readPipe).
 #include "usb/LibusbHost.h"
 
 #include <climits>
@@ -80,17 +80,16 @@ class LibusbInterface : public USBInterface {
     return LibusbHost::toStatus(code);
   }
 
-  Status readPipe(int pipeIndex, unsigned char* buffer, size_t size, unsigned,
-                  unsigned completionTimeoutMs, size_t& got) override {
+  Status bulkRead(int pipeIndex, unsigned char* buffer, size_t size, unsigned timeoutMs,
+                  size_t& got) override {
     got = 0;
     const PipeInfo* pipe = find(pipeIndex);
     if (!handle_ || !pipe || size > INT_MAX) return Status::FAILED;
     int done = 0;
     int code =
         libusb_bulk_transfer(handle_.get(), static_cast<unsigned char>(pipe->endpointAddress),
-                             buffer, static_cast<int>(size), &done, completionTimeoutMs);
+                             buffer, static_cast<int>(size), &done, timeoutMs);
     got = done > 0 ? static_cast<size_t>(done) : 0;
-    if (code == LIBUSB_ERROR_TIMEOUT && got > 0) return Status::OK;
     return LibusbHost::toStatus(code);
   }
 

@@ -62,12 +62,19 @@ class USBInterface {
   // timeoutMs 0 waits without end. written: the bytes that went out.
   virtual Status writePipe(int pipeIndex, const unsigned char* bytes, size_t size,
                            unsigned timeoutMs, size_t& written) = 0;
-  // At most size bytes; the read ends at the device's first short packet or
-  // when completionTimeoutMs has passed (a transfer cut by its time-out
-  // after some bytes is a success). noDataTimeoutMs: how long the device
-  // may pause once data flows; hosts that have no such time-out ignore it.
-  virtual Status readPipe(int pipeIndex, unsigned char* buffer, size_t size,
-                          unsigned noDataTimeoutMs, unsigned completionTimeoutMs, size_t& got) = 0;
+  // One bulk IN transfer of at most size bytes. It ends at the device's
+  // first short packet or when size bytes came (OK), or when timeoutMs has
+  // passed (TIMEOUT, got saying what came before). timeoutMs 0 waits
+  // without end.
+  virtual Status bulkRead(int pipeIndex, unsigned char* buffer, size_t size, unsigned timeoutMs,
+                          size_t& got) = 0;
+  // A read with two time-outs, made of bulk transfers: it fails with
+  // TIMEOUT when no data comes within noDataTimeoutMs, and ends (OK with
+  // what came) when the device pauses that long once data flows, at its
+  // first short packet, when size bytes came, or when completionTimeoutMs
+  // has passed since the read began. 0 for either time-out means none.
+  Status readPipe(int pipeIndex, unsigned char* buffer, size_t size, unsigned noDataTimeoutMs,
+                  unsigned completionTimeoutMs, size_t& got);
   virtual Status clearPipeStall(int pipeIndex) = 0;
   virtual void close() = 0;
 };

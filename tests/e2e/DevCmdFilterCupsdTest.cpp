@@ -100,4 +100,39 @@ TEST_F(DevCmdFilterUnderCupsd, DeviceTextsCannotAddReportLines) {
   EXPECT_TRUE(has(attributes, "TonerPPD: DefaultOptX=True")) << attributes;
 }
 
+// 28 supplies with long names: written whole, the "ATTR: " line would put
+// the name text "PPD: DefaultOptTray5=True " at byte 2047, where cupsd
+// begins a new line. The line stays within cupsd's limit instead, with the
+// supplies that fit (the first 23), so the queue's PPD keeps its default.
+TEST_F(DevCmdFilterUnderCupsd, ManySuppliesCannotAddAPpdLine) {
+  runCommandJob("many", "many-supplies");
+  std::string ppd = cupsd.queuePpd("many");
+  EXPECT_TRUE(has(ppd, "*DefaultOptTray2: True")) << cupsd.errorLog();
+  EXPECT_TRUE(has(ppd, "*DefaultOptTray5: False")) << cupsd.errorLog();
+  std::string attributes = cupsd.printerAttributes("many");
+  std::string levels = "marker-levels (1setOf integer) = 50";
+  for (int i = 1; i < 23; ++i) levels += ",50";
+  EXPECT_TRUE(has(attributes, levels + "\n")) << attributes;
+  EXPECT_TRUE(has(attributes, "Supply 23 xxx")) << attributes;
+  EXPECT_FALSE(has(attributes, "Supply 24")) << attributes;
+  EXPECT_FALSE(has(attributes, "DefaultOptTray5")) << attributes;
+}
+
+// A line of exactly 2047 bytes, line feed included, is the longest written;
+// cupsd takes it whole: every supply's name, level and type arrive.
+TEST_F(DevCmdFilterUnderCupsd, ALineAtTheLimitArrivesWhole) {
+  runCommandJob("full", "full-line-supplies");
+  std::string attributes = cupsd.printerAttributes("full");
+  std::string levels = "marker-levels (1setOf integer) = 50",
+              types = "marker-types (1setOf keyword) = other";
+  for (int i = 1; i < 24; ++i) {
+    levels += ",50";
+    types += ",other";
+  }
+  EXPECT_TRUE(has(attributes, levels + "\n")) << attributes;
+  EXPECT_TRUE(has(attributes, types + "\n")) << attributes;
+  EXPECT_TRUE(has(attributes, "Supply 23 xxx")) << attributes;
+  EXPECT_TRUE(has(attributes, "," + std::string(55, 'z') + "\n")) << attributes;
+}
+
 }  // namespace

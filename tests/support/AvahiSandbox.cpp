@@ -1,6 +1,7 @@
 // The private D-Bus and avahi-daemon of a DNS-SD test. The daemon keeps its
 // pid file and socket under /run/avahi-daemon, so /run is a private tmpfs
-// here; /etc/hosts is a private copy for the published host names.
+// here, and the bus socket lies there too; /etc/hosts is a private copy for
+// the published host names.
 #include "support/AvahiSandbox.h"
 
 #include <sched.h>
@@ -39,6 +40,8 @@ std::string busConfig(const std::string& socket) {
          "  </policy>\n</busconfig>\n";
 }
 
+const char kBusSocket[] = "/run/veldora-test-bus";
+
 const char kAvahiConfig[] =
     "[server]\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=lo\nenable-dbus=yes\n"
     "[wide-area]\nenable-wide-area=no\n"
@@ -48,9 +51,17 @@ const char kAvahiConfig[] =
 
 AvahiSandbox::AvahiSandbox(std::string dir) : dir_(std::move(dir)) {}
 
+const char* AvahiSandbox::busAddress() {
+  static const std::string address = std::string("unix:path=") + kBusSocket;
+  return address.c_str();
+}
+
 AvahiSandbox::~AvahiSandbox() {
   // Publishers first, the daemon, then the bus.
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) stopBackground(*it, 2.0);
+  // The private hosts file goes with the test's folder; a later sandbox of
+  // the process could not mount its own over a file that is gone.
+  if (!hosts_.empty()) umount2("/etc/hosts", MNT_DETACH);
 }
 
 pid_t AvahiSandbox::spawn(const std::vector<std::string>& argv, const std::string& log,
@@ -97,10 +108,8 @@ bool AvahiSandbox::start(std::string* why) {
     if (why) *why = std::string("private mounts: ") + std::strerror(errno);
     return false;
   }
-  const std::string socket = dir_ + "/bus";
-  bus_ = "unix:path=" + socket;
-  setenv("DBUS_SYSTEM_BUS_ADDRESS", bus_.c_str(), 1);
-  writeFile(dir_ + "/bus.conf", busConfig(socket));
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", busAddress(), 1);
+  writeFile(dir_ + "/bus.conf", busConfig(kBusSocket));
   writeFile(dir_ + "/avahi-daemon.conf", kAvahiConfig);
   pid_t bus = spawn(
       {dbus, "--config-file=" + dir_ + "/bus.conf", "--nofork", "--nopidfile", "--print-address"},

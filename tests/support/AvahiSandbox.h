@@ -32,8 +32,11 @@ class AvahiSandbox {
   bool publish(const std::string& name, const std::string& type, int port, const std::string& host,
                const std::string& address, std::string* why);
 
-  // "unix:path=..." of the private bus.
-  const std::string& busAddress() const { return bus_; }
+  // "unix:path=..." of the private bus. The same for every sandbox of a
+  // process (its socket lies in the sandbox's own /run): libdbus reads
+  // DBUS_SYSTEM_BUS_ADDRESS once per process and keeps it, so a later
+  // sandbox at another address would never be reached.
+  static const char* busAddress();
 
  private:
   pid_t spawn(const std::vector<std::string>& argv, const std::string& log, std::string* why);
@@ -41,7 +44,6 @@ class AvahiSandbox {
   bool privateHosts(const std::string& host, const std::string& address, std::string* why);
 
   std::string dir_;
-  std::string bus_;
   std::string hosts_;
   std::vector<pid_t> children_;
 };

@@ -1,7 +1,8 @@
 // The SNMP exchange. A walk ends at the first answer that leaves the
-// subtree or carries an exception value (the end of the table), and early
-// at a time-out, an error, an OID that does not increase or the step bound;
-// an early end is marked on the answer so the parser leaves that table out.
+// subtree or holds no value of a type that is read (an exception value such
+// as endOfMibView: the end of the table), and early at a time-out, an
+// error, an OID that does not increase or the step bound; an early end is
+// marked on the answer so the parser leaves that table out.
 #include "SNMPProtocol.h"
 
 #include <climits>
@@ -28,11 +29,6 @@ std::string baseOIDOf(const Data* command) {
   return text;
 }
 
-bool isException(unsigned char type) {
-  return type == SNMPDataPacket::kNoSuchObject || type == SNMPDataPacket::kNoSuchInstance ||
-         type == SNMPDataPacket::kEndOfMibView;
-}
-
 // The stored object with the smallest OID text, as a GetResponse decoded
 // into a map of OID text to value would give it.
 const SNMPVarBind* firstObject(const SNMPGetResponse& answer) {
@@ -42,9 +38,12 @@ const SNMPVarBind* firstObject(const SNMPGetResponse& answer) {
   return first;
 }
 
-// A plain text test, as devices have always been walked here.
+// The base itself or an OID that extends it by whole sub-identifiers: the
+// rows of printer 10 (".43.9.2.1.7.10.1") are not rows of printer 1
+// (".43.9.2.1.7.1").
 bool underBase(const std::string& oid, const std::string& base) {
-  return !base.empty() && oid.find(base) != std::string::npos;
+  if (base.empty() || oid.compare(0, base.size(), base) != 0) return false;
+  return oid.size() == base.size() || oid[base.size()] == '.';
 }
 
 }  // namespace
@@ -176,10 +175,10 @@ SNMPProtocol::Step SNMPProtocol::judgeAnswer(const SNMPGetResponse& answer, cons
   }
   const SNMPVarBind* first = firstObject(answer);
   if (!first) {
-    for (const SNMPVarBind& varbind : answer.varbinds)
-      if (isException(varbind.type)) return Step::END;
+    // An exception value (endOfMibView) or a type that is not read: the
+    // table goes no further for this walk, and what came stands.
     log.Log("%s", "SNMP answer without a value that is read");
-    return Step::BROKEN;
+    return Step::END;
   }
   if (!underBase(first->oid, base)) return Step::END;
   if (compareSNMPOIDs(asked, first->oid) >= 0) {

@@ -139,14 +139,25 @@ TEST_F(SNMPProtocolTest, AnswerThatComesOnTheThirdReadStillCounts) {
   EXPECT_TRUE(isSNMPWalkComplete(answer));
 }
 
-TEST_F(SNMPProtocolTest, OidContainingTheBaseTextCountsAsInsideTheSubtree) {
-  agent_->mib = {{kSupplies + ".1.9.1.1", integer({0x50})},
-                 {".1.3.6.1.2.1.43.11.10.1", integer({0x07})},
-                 {".1.3.6.1.2.1.43.12.1.1.4.1.1", octets("black")}};
-  Data answer;
-  EXPECT_EQ(walk(kSupplies, answer), 0);
-  EXPECT_EQ(text(answer), makeSNMPWalkRow(kSupplies + ".1.9.1.1", "80") +
-                              makeSNMPWalkRow(".1.3.6.1.2.1.43.11.10.1", "7"));
+// The subtree test goes by whole sub-identifiers: ".43.11.10.1" merely
+// starts with the text of ".43.11.1", and an OID holding the base text
+// further in is no row of it either. The first such answer ends the walk
+// as the end of its table.
+TEST_F(SNMPProtocolTest, OidThatOnlyHoldsTheBaseTextEndsTheWalk) {
+  const std::string outside[] = {".1.3.6.1.2.1.43.11.10.1", ".1.3.6.1.2.1.43.11.1000.5",
+                                 ".1.3.6.1.2.1.43.12.1.3.6.1.2.1.43.11.1.1"};
+  for (const std::string& oid : outside) {
+    agent_ = new AgentConnection();
+    agent_->mib = {{kSupplies + ".1.9.1.1", integer({0x50})},
+                   {oid, integer({0x07})},
+                   {".1.3.6.1.2.1.43.13.1.1.4.1.1", octets("black")}};
+    makeProtocol();
+    Data answer;
+    EXPECT_EQ(walk(kSupplies, answer), 0) << oid;
+    EXPECT_EQ(text(answer), makeSNMPWalkRow(kSupplies + ".1.9.1.1", "80")) << oid;
+    EXPECT_TRUE(isSNMPWalkComplete(answer)) << oid;
+    EXPECT_EQ(agent_->requests.size(), 2u) << oid;
+  }
 }
 
 TEST_F(SNMPProtocolTest, ErrorOnTheFirstAnswerFallsBackToOneGet) {
@@ -216,15 +227,22 @@ TEST_F(SNMPProtocolTest, WalkEndsAfterTwoRowsAsTheThirdAnswerSays) {
              getResponse({varbind(kSupplies + ".1.9.1.1", integer({0x01}))}, r.requestID));
        },
        false},
+      // No object of a type that is read: the end of what this walk reads,
+      // with the rows before it kept.
       {"an empty varbind list",
-       [](const Request& r, Reads& reads) { reads.push_back(getResponse({}, r.requestID)); },
-       false},
-      {"a value of a type that is not read",
+       [](const Request& r, Reads& reads) { reads.push_back(getResponse({}, r.requestID)); }, true},
+      {"a value of a type that is not read (Gauge32)",
        [](const Request& r, Reads& reads) {
          reads.push_back(
              getResponse({varbind(kSupplies + ".1.9.1.3", element(0x42, {0x01}))}, r.requestID));
        },
-       false},
+       true},
+      {"a TimeTicks value",
+       [](const Request& r, Reads& reads) {
+         reads.push_back(getResponse({varbind(kSupplies + ".1.9.1.3", element(0x43, {0x01, 0x02}))},
+                                     r.requestID));
+       },
+       true},
   };
   for (const EndCase& c : cases) {
     agent_ = new AgentConnection();

@@ -1,0 +1,47 @@
+# Where the device-query programs read their configuration file, for the
+# install prefixes packagers use: configures a project of VeldoraPaths.cmake
+# alone for each and reads the generated header. Also that the README says
+# so. Run with cmake -DSOURCE_DIR=... -DWORK_DIR=... -P this file.
+cmake_minimum_required(VERSION 3.22)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/project)
+file(WRITE ${WORK_DIR}/project/CMakeLists.txt
+  "cmake_minimum_required(VERSION 3.22)\n"
+  "project(paths NONE)\n"
+  "include(GNUInstallDirs)\n"
+  "include(${SOURCE_DIR}/cmake/VeldoraPaths.cmake)\n")
+
+set(failures "")
+function(expect_conf name expected)
+  set(build ${WORK_DIR}/${name})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/project -B ${build} ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    set(failures "${failures}${name}: configure failed: ${errors}\n" PARENT_SCOPE)
+    return()
+  endif()
+  file(STRINGS ${build}/generated/veldora/InstallPaths.h line REGEX "kDevQueryConf")
+  if(NOT line MATCHES "\"${expected}\"")
+    set(failures "${failures}${name}: ${line}, expected ${expected}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+expect_conf(default /usr/local/etc/veldora/devquery.conf)
+expect_conf(usr /etc/veldora/devquery.conf -DCMAKE_INSTALL_PREFIX=/usr)
+expect_conf(opt /etc/opt/veldora/veldora/devquery.conf -DCMAKE_INSTALL_PREFIX=/opt/veldora)
+expect_conf(set /srv/print/devquery.conf -DVELDORA_DEVQUERY_CONF=/srv/print/devquery.conf)
+
+file(READ ${SOURCE_DIR}/README.md readme)
+foreach(text "/usr/local/etc/veldora/devquery.conf" "/etc/veldora/devquery.conf"
+             "-DCMAKE_INSTALL_PREFIX=/usr" "VELDORA_DEVQUERY_CONF")
+  string(FIND "${readme}" "${text}" at)
+  if(at EQUAL -1)
+    set(failures "${failures}README.md does not name ${text}\n")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
