@@ -25,6 +25,14 @@ set(VELDORA_SYSTEM_VERSION_PLIST "${VELDORA_SYSCONFDIR}/SystemVersion.plist" CAC
     "System-version property list that psjobfilter reads; missing means 10.5.0")
 set(VELDORA_RENDERER_RESOURCES "${VELDORA_DATADIR}/renderer" CACHE PATH
     "renderer's resource folder (localised strings)")
+set(VELDORA_PANES_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}/veldora" CACHE PATH
+    "The print-dialog panes' shared runtime")
+set(VELDORA_PANES_DIR "${VELDORA_PANES_LIBDIR}/panes" CACHE PATH
+    "Where the pane bundles (<Name>.plugin) go and panehost finds them by name")
+set(VELDORA_USER_PLIST_SUBDIR "veldora" CACHE STRING
+    "The panes' per-user property lists: this folder under $XDG_CONFIG_HOME (~/.config)")
+set(VELDORA_ADMIN_PLIST_DIR "${VELDORA_SYSCONFDIR}" CACHE PATH
+    "The panes' administrator property lists")
 set(VELDORA_STARTLOG "/tmp/startlog" CACHE FILEPATH "Diagnostics switch and log registry")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallPaths.h.in

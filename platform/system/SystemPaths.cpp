@@ -26,7 +26,7 @@ std::string systemPath(const std::string& name, const std::string& installed) {
   return it == overrides().end() ? installed : it->second;
 }
 
-void setSystemPathForTesting(const std::string& name, const std::string& path) {
+void setSystemPath(const std::string& name, const std::string& path) {
   std::lock_guard<std::mutex> lock(guard());
   if (path.empty()) {
     overrides().erase(name);

@@ -10,8 +10,9 @@ namespace system {
 // The path registered under name for tests, else the installed one.
 std::string systemPath(const std::string& name, const std::string& installed);
 
-// Seam for tests; an empty path removes the override.
-void setSystemPathForTesting(const std::string& name, const std::string& path);
+// Points a path elsewhere (panehost options, tests); an empty path goes
+// back to the installed one.
+void setSystemPath(const std::string& name, const std::string& path);
 
 }  // namespace system
 }  // namespace platform

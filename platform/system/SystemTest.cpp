@@ -49,9 +49,9 @@ TEST(OSVersion, ParsesReleaseNumbersAndTakesTheSeam) {
 
 TEST(SystemPaths, OverrideAndInstalledValue) {
   EXPECT_EQ(systemPath("adminPreferences", "/etc/x.plist"), "/etc/x.plist");
-  setSystemPathForTesting("adminPreferences", "/tmp/t/x.plist");
+  setSystemPath("adminPreferences", "/tmp/t/x.plist");
   EXPECT_EQ(systemPath("adminPreferences", "/etc/x.plist"), "/tmp/t/x.plist");
-  setSystemPathForTesting("adminPreferences", "");
+  setSystemPath("adminPreferences", "");
   EXPECT_EQ(systemPath("adminPreferences", "/etc/x.plist"), "/etc/x.plist");
 }
 
