@@ -134,8 +134,8 @@ int panehostMain(int argc, char** argv) {
       // The user pressed Print only when the script's print answered yes.
       if (!runner.run("print") || !runner.printAnswered()) return 0;
     }
-    int job = platform::pdehost::submitJob(
-        a.dest, a.printFile, *host.callback()->printSettings()->dictionary(), &error);
+    int job = platform::pdehost::submitJob(a.dest, a.printFile,
+                                           *host.callback()->printSettings()->dictionary(), &error);
     if (job < 0) return fail(error);
     std::cout << "JOB " << job << "\n";
   }

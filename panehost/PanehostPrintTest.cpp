@@ -45,10 +45,9 @@ TEST(PanehostPrint, JobOptionsKeepHostileValuesWhole) {
   ASSERT_TRUE(cupsd.addFileQueue("probe", PROBE_PPD, why)) << why;
 
   const std::vector<std::pair<std::string, std::string>> hostile = {
-      {"HostileBrace", "{a=b c=d}"},   {"HostileNested", "{x {y} z}"},
+      {"HostileBrace", "{a=b c=d}"},       {"HostileNested", "{x {y} z}"},
       {"HostileQuotes", "say \"hi\" 'x'"}, {"HostileBackslash", "C:\\tmp\\"},
-      {"HostileComma", "a,b,c"},
-      {"HostileBlank", " lead and trail "},
+      {"HostileComma", "a,b,c"},           {"HostileBlank", " lead and trail "},
   };
   std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
   for (const auto& kv : hostile) {
@@ -56,14 +55,25 @@ TEST(PanehostPrint, JobOptionsKeepHostileValuesWhole) {
   }
   plist += "<key>HostileLine</key><string>one\ntwo</string></dict></plist>\n";
   testsupport::writeFile(dir.file("in.plist"), plist);
-  testsupport::writeFile(dir.file("job.ps"), "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\nshowpage\n");
+  testsupport::writeFile(dir.file("job.ps"),
+                         "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\nshowpage\n");
 
   testsupport::ProcessSpec spec;
-  spec.argv = {PANEHOST, "--ppd", PROBE_PPD, "--lang", "en", "--settings", dir.file("in.plist"),
-               "--print", dir.file("job.ps"), "--dest", "probe",
+  spec.argv = {PANEHOST,
+               "--ppd",
+               PROBE_PPD,
+               "--lang",
+               "en",
+               "--settings",
+               dir.file("in.plist"),
+               "--print",
+               dir.file("job.ps"),
+               "--dest",
+               "probe",
                std::string(PANES_BUILD_DIR) + "/Probe.plugin"};
   spec.env = {{"PATH", "/usr/bin:/bin"}, {"CUPS_SERVER", cupsd.server()}};
-  spec.stdinData = "set 1 probeCheck 1\nset 1 probeText {Jörg \"J\" Smith}\ntype 1 probePin 4711\nprint\n";
+  spec.stdinData =
+      "set 1 probeCheck 1\nset 1 probeText {Jörg \"J\" Smith}\ntype 1 probePin 4711\nprint\n";
   auto r = testsupport::runProcess(spec);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("PRINT yes\nJOB "), std::string::npos) << r.out;

@@ -93,7 +93,8 @@ TEST(Panehost, ModalWindowClosesWithOkOrCancel) {
   EXPECT_TRUE(contains(byNumber.out, "SETTING ProbeNote=\n")) << byNumber.out;
   auto left = panehost("click 1 probeNoteButton\nset @ noteText kept\n");
   EXPECT_EQ(left.exitCode, 0);
-  auto after = panehost("click 1 probeNoteButton\nset @ noteText kept\nclick @ noteOKButton\ndump\n");
+  auto after =
+      panehost("click 1 probeNoteButton\nset @ noteText kept\nclick @ noteOKButton\ndump\n");
   EXPECT_TRUE(contains(after.out, "SETTING ProbeNote=kept\n")) << after.out;
 }
 
@@ -155,7 +156,8 @@ TEST(Panehost, BadLinesEndTheRunWithAnErrorNamingTheLine) {
     const char* script;
     const char* error;
   } cases[] = {
-      {"panels\nfly 1\n", "PANEL 1 xq.veldora.test.Probe Probe\nERROR 2: unknown command \"fly\"\n"},
+      {"panels\nfly 1\n",
+       "PANEL 1 xq.veldora.test.Probe Probe\nERROR 2: unknown command \"fly\"\n"},
       {"get 3 probeText\n", "ERROR 1: no panel 3\n"},
       {"# comment\nget 1 nothing\n", "ERROR 2: no control nothing\n"},
       {"type 1 probePin 12\n", "ERROR 1: control probePin is disabled\n"},
@@ -165,7 +167,8 @@ TEST(Panehost, BadLinesEndTheRunWithAnErrorNamingTheLine) {
       {"click @ noteOKButton\n", "ERROR 1: no window is open\n"},
       {"paper A0\n", "ERROR 1: the PPD has no paper \"A0\"\n"},
       {"answer Maybe\nclick 1 probeResetButton\n",
-       "ALERT \"Reset the name, the PIN and the note?\" \"\"\nERROR 2: no button \"Maybe\" in the alert\n"},
+       "ALERT \"Reset the name, the PIN and the note?\" \"\"\nERROR 2: no button \"Maybe\" in the "
+       "alert\n"},
       {"click 1 probeNoteButton\nclick @ nothing\nprint\n",
        "WINDOW noteWindow \"Job Note\"\nERROR 2: no control nothing\n"},
   };

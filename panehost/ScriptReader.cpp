@@ -14,12 +14,12 @@ struct Shape {
 
 const std::map<std::string, Shape>& commands() {
   static const std::map<std::string, Shape> table = {
-      {"panels", {0, false}},  {"show", {1, false}},    {"hide", {1, false}},
-      {"set", {2, true}},      {"type", {2, true}},     {"click", {2, false}},
-      {"double", {3, false}},  {"controls", {1, false}}, {"ppd", {3, false}},
+      {"panels", {0, false}},  {"show", {1, false}},        {"hide", {1, false}},
+      {"set", {2, true}},      {"type", {2, true}},         {"click", {2, false}},
+      {"double", {3, false}},  {"controls", {1, false}},    {"ppd", {3, false}},
       {"paper", {0, true}},    {"orientation", {1, false}}, {"answer", {0, true}},
-      {"save", {1, false}},    {"restore", {1, false}}, {"summary", {1, false}},
-      {"get", {2, false}},     {"print", {0, false}},   {"dump", {0, false}},
+      {"save", {1, false}},    {"restore", {1, false}},     {"summary", {1, false}},
+      {"get", {2, false}},     {"print", {0, false}},       {"dump", {0, false}},
       {"options", {0, false}},
   };
   return table;

@@ -206,7 +206,7 @@ std::string controlLine(Object& object, const std::string& outlet, bool showSecr
     value = std::to_string(b->state());
   } else if (auto* f = dynamic_cast<TextField*>(&object)) {
     value = f->isKindOfClass("NSSecureTextField") && !showSecrets ? std::string(f->length(), '*')
-                                                                   : f->stringValue();
+                                                                  : f->stringValue();
   } else if (auto* t = dynamic_cast<TableView*>(&object)) {
     value = std::to_string(t->selectedRow());
     hasItems = true;
@@ -404,8 +404,7 @@ bool ScriptRunner::execute(const ScriptLine& line, std::string* error) {
   if (c == "panels") {
     size_t n = 0;
     for (const auto& p : host_.panels()) {
-      out_ << "PANEL " << ++n << " " << p.panel->panelKind() << " " << p.panel->panelName()
-           << "\n";
+      out_ << "PANEL " << ++n << " " << p.panel->panelKind() << " " << p.panel->panelName() << "\n";
     }
     return true;
   }
@@ -445,12 +444,11 @@ bool ScriptRunner::execute(const ScriptLine& line, std::string* error) {
     return true;
   }
   if (c == "options") {
-    out_ << "OPTIONS "
-         << pde::cupsOptionString(*host_.callback()->printSettings()->dictionary()) << "\n";
+    out_ << "OPTIONS " << pde::cupsOptionString(*host_.callback()->printSettings()->dictionary())
+         << "\n";
     return true;
   }
-  if (c == "show" || c == "hide" || c == "save" || c == "restore" || c == "summary" ||
-      c == "ppd") {
+  if (c == "show" || c == "hide" || c == "save" || c == "restore" || c == "summary" || c == "ppd") {
     return panelCommand(line, error);
   }
   return controlCommand(line, error);

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     std::string text = os;
     OSVersion v;
     v.systemName = text.substr(0, text.find(' '));
-    if (text.find(' ') != std::string::npos) parseVersionNumbers(text.substr(text.find(' ') + 1), &v);
+    if (text.find(' ') != std::string::npos)
+      parseVersionNumbers(text.substr(text.find(' ') + 1), &v);
     setOSVersionForTesting(v);
   }
   const char prefix[] = "PANEHOST_TEST_PATH_";

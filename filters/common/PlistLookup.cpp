@@ -27,13 +27,12 @@ bool hasType(const Value& value, int type) {
 }  // namespace
 
 platform::values::ValueRef CreateDictionaryFromPath(const char* path,
-                                                      const platform::plist::PlistReader& reader) {
+                                                    const platform::plist::PlistReader& reader) {
   if (!path || !*path) return nullptr;
   return reader.readFile(path);
 }
 
-const Value* CFDictionaryGetValueWithType(const Value* dict, const char* key,
-                                                int type) {
+const Value* CFDictionaryGetValueWithType(const Value* dict, const char* key, int type) {
   if (!dict || !key || dict->kind() != Value::Kind::Dictionary || dict->count() == 0) {
     return nullptr;
   }
@@ -41,8 +40,8 @@ const Value* CFDictionaryGetValueWithType(const Value* dict, const char* key,
   return value && hasType(*value, type) ? value : nullptr;
 }
 
-bool CFDictionaryGetValueIfPresentWithType(const Value* dict, const char* key,
-                                           const Value** out, int type) {
+bool CFDictionaryGetValueIfPresentWithType(const Value* dict, const char* key, const Value** out,
+                                           int type) {
   if (!out) return false;
   *out = CFDictionaryGetValueWithType(dict, key, type);
   return *out != nullptr;

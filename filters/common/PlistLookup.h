@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
-#include "values/Value.h"
 #include "plist/PlistReader.h"
+#include "values/Value.h"
 
 // Type codes of the look-ups. Any other code accepts every type.
 enum {
@@ -23,11 +23,10 @@ platform::values::ValueRef CreateDictionaryFromPath(
 
 // The value under key when dict is a non-empty dictionary holding it with
 // the requested type; null otherwise.
-const platform::values::Value* CFDictionaryGetValueWithType(
-    const platform::values::Value* dict, const char* key, int type);
+const platform::values::Value* CFDictionaryGetValueWithType(const platform::values::Value* dict,
+                                                            const char* key, int type);
 
 // The same, stored through out (null when absent); false when out is null
 // or nothing was found.
-bool CFDictionaryGetValueIfPresentWithType(const platform::values::Value* dict,
-                                           const char* key,
+bool CFDictionaryGetValueIfPresentWithType(const platform::values::Value* dict, const char* key,
                                            const platform::values::Value** out, int type);

@@ -27,8 +27,7 @@ const char* GetSystemVersionStr() {
   if (s.known) return s.version.c_str();
   const platform::plist::PlistReader& reader =
       s.reader ? *s.reader : platform::plist::defaultPlistReader();
-  platform::values::ValueRef root =
-      CreateDictionaryFromPath(s.path.c_str(), reader);
+  platform::values::ValueRef root = CreateDictionaryFromPath(s.path.c_str(), reader);
   const platform::values::Value* value =
       CFDictionaryGetValueWithType(root.get(), "ProductVersion", kPlistTypeString);
   if (!value) return nullptr;

@@ -132,7 +132,7 @@ bool buildReservePanes(const Value* root, std::vector<stDictEntry>* panes) {
 
 // The definition of one item of a pane, or null.
 const Value* itemDefinition(const Value* components, const stDictEntry& pane,
-                                  const std::string& item) {
+                            const std::string& item) {
   const Value* paneDict = child(components, pane.paneName.c_str(), kPlistTypeDictionary);
   return child(paneDict, item.c_str(), kPlistTypeDictionary);
 }
@@ -194,8 +194,7 @@ void vStoreDetailFor3rd(const Value* syntaxArray, std::vector<stPjlSyntax>* list
 }
 
 // Stores one item: 1 a PS item, 2 a PJL item, 3 nothing.
-int iStoreDetailFor2nd(const Value* definition, const std::string& name,
-                       stPsPjlTables* tables) {
+int iStoreDetailFor2nd(const Value* definition, const std::string& name, stPsPjlTables* tables) {
   std::string type = text(definition, "PDL_Type", kTicketNameMax);
   if (type != "PS" && type != "PJL") return 3;
   stPjlItem item;
@@ -247,7 +246,7 @@ platform::values::ValueRef MyPListCreateDictionaryFromPath(const char* path) {
 }
 
 platform::values::ValueRef MyEntryPListCreateCustomDictionary(const char* modelFolder,
-                                                                const char* key) {
+                                                              const char* key) {
   platform::values::ValueRef root =
       MyPListCreateDictionaryFromPath(sFilterCustomizePath(modelFolder).c_str());
   const Value* value = CFDictionaryGetValueWithType(root.get(), key, 0);

@@ -89,7 +89,7 @@ int ossFilterCreatePsPjlTables(stPsPjlTables* tables, const char* modelFolder);
 int ossFilterFreePsPjlTables(stPsPjlTables* tables);
 
 // The value under a root key of the model's customisation file, or null.
-platform::values::ValueRef MyEntryPListCreateCustomDictionary(
-    const char* modelFolder, const char* key);
+platform::values::ValueRef MyEntryPListCreateCustomDictionary(const char* modelFolder,
+                                                              const char* key);
 // A property-list file, or null.
 platform::values::ValueRef MyPListCreateDictionaryFromPath(const char* path);

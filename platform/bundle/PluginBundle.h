@@ -36,8 +36,7 @@ class PluginBundle {
   // missing or the entry fails.
   static std::shared_ptr<PluginBundle> load(const std::string& folder, std::string* error);
   // A bundle for resources only (no module): tests and tools.
-  static std::shared_ptr<PluginBundle> openResources(const std::string& folder,
-                                                     std::string* error);
+  static std::shared_ptr<PluginBundle> openResources(const std::string& folder, std::string* error);
   // A loaded bundle by its identifier; null when none is loaded.
   static std::shared_ptr<PluginBundle> bundleWithIdentifier(const std::string& identifier);
 
@@ -99,6 +98,6 @@ bool isSafePathElement(const std::string& text);
 // The module's entry; a bundle's source defines it with this macro.
 extern "C" typedef int (*VeldoraPaneBundleEntryFunction)(
     int version, platform::bundle::BundleRegistration* registration);
-#define VELDORA_PANE_BUNDLE_ENTRY                                     \
+#define VELDORA_PANE_BUNDLE_ENTRY                                               \
   extern "C" __attribute__((visibility("default"))) int VeldoraPaneBundleEntry( \
       int version, platform::bundle::BundleRegistration* registration)

@@ -30,8 +30,8 @@ class Lexer {
   // Skips blanks and comments; false at the end or in an unclosed comment.
   bool skip() {
     for (;;) {
-      while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' ||
-                                t_[i_] == '\r')) {
+      while (i_ < t_.size() &&
+             (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) {
         ++i_;
       }
       if (t_.compare(i_, 2, "/*") == 0) {
@@ -79,25 +79,33 @@ class Lexer {
       if (++i_ >= t_.size()) return false;
       char e = t_[i_++];
       switch (e) {
-        case 'n': units += u'\n'; break;
-        case 't': units += u'\t'; break;
-        case 'r': units += u'\r'; break;
+        case 'n':
+          units += u'\n';
+          break;
+        case 't':
+          units += u'\t';
+          break;
+        case 'r':
+          units += u'\r';
+          break;
         case 'U':
         case 'u': {
           if (i_ + 4 > t_.size()) return false;
           char16_t v = 0;
           for (int k = 0; k < 4; ++k) {
             char h = t_[i_++];
-            int d = (h >= '0' && h <= '9') ? h - '0'
+            int d = (h >= '0' && h <= '9')   ? h - '0'
                     : (h >= 'a' && h <= 'f') ? h - 'a' + 10
-                    : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : -1;
+                    : (h >= 'A' && h <= 'F') ? h - 'A' + 10
+                                             : -1;
             if (d < 0) return false;
             v = static_cast<char16_t>(v * 16 + d);
           }
           units += v;
           break;
         }
-        default: units += static_cast<char16_t>(static_cast<unsigned char>(e));
+        default:
+          units += static_cast<char16_t>(static_cast<unsigned char>(e));
       }
     }
     if (i_ >= t_.size()) return false;

@@ -9,10 +9,11 @@ namespace {
 
 TEST(StringsTable, ReadsEntriesCommentsAndEscapes) {
   std::map<std::string, std::string> t;
-  ASSERT_TRUE(parseStringsTable("/* head */\n\"PDETitle\" = \"Job Accounting\";\n"
-                                "// line comment\n\"Q\" = \"a \\\"b\\\" \\\\ \\n \\U00e9\";\n"
-                                "Bare = \"x\"; \"Same\";",
-                                &t));
+  ASSERT_TRUE(
+      parseStringsTable("/* head */\n\"PDETitle\" = \"Job Accounting\";\n"
+                        "// line comment\n\"Q\" = \"a \\\"b\\\" \\\\ \\n \\U00e9\";\n"
+                        "Bare = \"x\"; \"Same\";",
+                        &t));
   EXPECT_EQ(t["PDETitle"], "Job Accounting");
   EXPECT_EQ(t["Q"], "a \"b\" \\ \n \xC3\xA9");
   EXPECT_EQ(t["Bare"], "x");

@@ -84,8 +84,8 @@ class Loader {
       return nullptr;
     }
     std::string cls = values::stringFor(&d, "Class");
-    ObjectRef o = bundle_ ? bundle_->classes().create(cls)
-                          : widgets::ClassTable::host().create(cls);
+    ObjectRef o =
+        bundle_ ? bundle_->classes().create(cls) : widgets::ClassTable::host().create(cls);
     if (!o) {
       problem("unknown class \"" + cls + "\"");
       return nullptr;
@@ -143,7 +143,8 @@ class Loader {
       c->setFontSize(number(d, "FontSize", c->fontSize()));
     }
     if (auto* b = dynamic_cast<widgets::Box*>(&v)) b->setTitle(text(d, "Title", "TitleKey"));
-    if (auto* i = dynamic_cast<widgets::ImageView*>(&v)) i->setImage(values::stringFor(&d, "Image"));
+    if (auto* i = dynamic_cast<widgets::ImageView*>(&v))
+      i->setImage(values::stringFor(&d, "Image"));
     if (auto* p = dynamic_cast<widgets::PopUpButton*>(&v)) {
       configurePopUp(*p, d);
     } else if (auto* b = dynamic_cast<widgets::Button*>(&v)) {
@@ -267,8 +268,9 @@ class Loader {
   void connect(Object& o, const Value& d) {
     const std::string& outlet = o.interfaceName();
     if (!outlet.empty() && !owner_.setOutlet(outlet, &o)) {
-      problem(owner_.hasOutlet(outlet) ? "outlet \"" + outlet + "\" does not take a " + o.className()
-                                       : "the owner has no outlet \"" + outlet + "\"");
+      problem(owner_.hasOutlet(outlet)
+                  ? "outlet \"" + outlet + "\" does not take a " + o.className()
+                  : "the owner has no outlet \"" + outlet + "\"");
     }
     if (auto* m = dynamic_cast<widgets::Matrix*>(&o)) {
       for (size_t i = 0; i < m->cellCount(); ++i) connectCell(*m->cellAtIndex(i));

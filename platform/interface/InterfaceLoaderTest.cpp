@@ -47,7 +47,8 @@ class Owner : public Object, public TableViewDataSource {
 values::ValueRef parse(const std::string& body) {
   std::string xml =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Objects</key>"
-      "<array>" + body + "</array></dict></plist>";
+      "<array>" +
+      body + "</array></dict></plist>";
   return plist::LibplistReader().parse(xml);
 }
 
@@ -71,7 +72,8 @@ TEST(InterfaceLoader, SetsOutletsActionsAndState) {
       "  <key>Identifier</key><string>name</string></dict></array></dict>"
       " <dict><key>Class</key><string>NSMatrix</string><key>Rows</key><integer>2</integer>"
       "  <key>Cells</key><array><dict><key>Title</key><string>r0</string><key>Outlet</key>"
-      "  <string>cell0</string></dict><dict><key>Title</key><string>r1</string></dict></array></dict>"
+      "  "
+      "<string>cell0</string></dict><dict><key>Title</key><string>r1</string></dict></array></dict>"
       "</array></dict>"
       "<dict><key>Class</key><string>NSWindow</string><key>Outlet</key><string>window</string>"
       " <key>Title</key><string>Details</string><key>ContentView</key><dict><key>Class</key>"
@@ -100,11 +102,15 @@ TEST(InterfaceLoader, LogsWhatItCannotSetAndLeavesItUnset) {
   std::vector<std::string> log;
   system::setLogSinkForTesting([&](const std::string& line) { log.push_back(line); });
   auto file = parse(
-      "<dict><key>Class</key><string>NSButton</string><key>Outlet</key><string>missingOutlet</string>"
+      "<dict><key>Class</key><string>NSButton</string><key>Outlet</key><string>missingOutlet</"
+      "string>"
       " <key>Action</key><string>noSuchAction:</string></dict>"
-      "<dict><key>Class</key><string>NoSuchClass</string><key>Outlet</key><string>check</string></dict>"
-      "<dict><key>Class</key><string>NSTextField</string><key>Outlet</key><string>check</string></dict>"
-      "<dict><key>Class</key><string>NSPopUpButton</string><key>Content</key><string>nothing</string></dict>");
+      "<dict><key>Class</key><string>NoSuchClass</string><key>Outlet</key><string>check</string></"
+      "dict>"
+      "<dict><key>Class</key><string>NSTextField</string><key>Outlet</key><string>check</string></"
+      "dict>"
+      "<dict><key>Class</key><string>NSPopUpButton</string><key>Content</key><string>nothing</"
+      "string></dict>");
   Owner owner;
   LoadResult r = loadInterfaceFromValue(nullptr, *file, "Probe", owner);
   system::setLogSinkForTesting(nullptr);

@@ -12,8 +12,12 @@ const char* const kPrintDialogPanelType = "BDB091F4-E57F-11D3-B5CC-0050E4603277"
 const char* const kSummaryDisplayOrder = "Summary Display Order";
 const char* const kPaperDidChangeNotification = "PMPrintDestinationPaperDidChangeNotification";
 
-bool PDEPanel::saveValuesAndReturnError(std::string*) { return true; }
-bool PDEPanel::restoreValuesAndReturnError(std::string*) { return true; }
+bool PDEPanel::saveValuesAndReturnError(std::string*) {
+  return true;
+}
+bool PDEPanel::restoreValuesAndReturnError(std::string*) {
+  return true;
+}
 
 HostCallback::HostCallback(std::shared_ptr<printing::Printer> printer, std::string language,
                            values::ValueRef stored)

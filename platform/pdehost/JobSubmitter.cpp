@@ -19,9 +19,8 @@ struct HttpClose {
 
 int submitJob(const std::string& queue, const std::string& file, const values::Value& settings,
               std::string* error) {
-  std::unique_ptr<http_t, HttpClose> http(httpConnect2(cupsServer(), ippPort(), nullptr,
-                                                       AF_UNSPEC, cupsEncryption(), 1, 30000,
-                                                       nullptr));
+  std::unique_ptr<http_t, HttpClose> http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                                       cupsEncryption(), 1, 30000, nullptr));
   if (!http) {
     if (error) *error = std::string("cannot reach the scheduler ") + cupsServer();
     return -1;
@@ -46,7 +45,8 @@ int submitJob(const std::string& queue, const std::string& file, const values::V
     ipp_attribute_t* attr = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
     if (attr) id = ippGetInteger(attr, 0);
   }
-  if (id < 0 && error) *error = std::string("the scheduler refused the job: ") + cupsLastErrorString();
+  if (id < 0 && error)
+    *error = std::string("the scheduler refused the job: ") + cupsLastErrorString();
   ippDelete(response);
   return id;
 }

@@ -30,11 +30,29 @@ TEST(OptionString, SendsTopLevelScalarsOnly) {
 
 TEST(OptionString, HostileValuesRoundTripThroughCupsParseOptions) {
   const char* values[] = {
-      "two words",       "tab\there",      "line\nfeed",     "cr\rlf\n",     "\"dq\"",
-      "'sq'",            "back\\slash",    "\\",             "{",            "{a=b c=d}",
-      "{nested {x}}",    "}",              "a,b,c",          "=lead",        "trail ",
-      " lead",           "",               "J\xC3\xB6rg",    "%s%n",         "a=b",
-      "\\\"\\'",         "x\\",            "\xE6\xBC\xA2\xE5\xAD\x97 ",
+      "two words",
+      "tab\there",
+      "line\nfeed",
+      "cr\rlf\n",
+      "\"dq\"",
+      "'sq'",
+      "back\\slash",
+      "\\",
+      "{",
+      "{a=b c=d}",
+      "{nested {x}}",
+      "}",
+      "a,b,c",
+      "=lead",
+      "trail ",
+      " lead",
+      "",
+      "J\xC3\xB6rg",
+      "%s%n",
+      "a=b",
+      "\\\"\\'",
+      "x\\",
+      "\xE6\xBC\xA2\xE5\xAD\x97 ",
   };
   auto settings = Value::makeDictionary();
   for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i) {

@@ -6,7 +6,9 @@
 namespace platform {
 namespace pdehost {
 
-int panesRuntimeVersion() { return bundle::kBundleEntryVersion; }
+int panesRuntimeVersion() {
+  return bundle::kBundleEntryVersion;
+}
 
 }  // namespace pdehost
 }  // namespace platform

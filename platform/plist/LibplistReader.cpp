@@ -66,7 +66,8 @@ values::ValueRef convertScalar(plist_t node) {
     case PLIST_STRING: {
       uint64_t len = 0;
       const char* s = plist_get_string_ptr(node, &len);
-      return values::Value::makeString(s ? std::string(s, static_cast<size_t>(len)) : std::string());
+      return values::Value::makeString(s ? std::string(s, static_cast<size_t>(len))
+                                         : std::string());
     }
     case PLIST_BOOLEAN: {
       uint8_t b = 0;

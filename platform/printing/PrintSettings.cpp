@@ -9,7 +9,9 @@ PrintSettings::PrintSettings() : dict_(values::Value::makeDictionary()) {}
 PrintSettings::PrintSettings(const values::Value& stored)
     : dict_(stored.isDictionary() ? stored.deepCopy(true) : values::Value::makeDictionary()) {}
 
-values::ValueRef PrintSettings::getValue(const std::string& key) const { return dict_->get(key); }
+values::ValueRef PrintSettings::getValue(const std::string& key) const {
+  return dict_->get(key);
+}
 
 int PrintSettings::setValue(const std::string& key, values::ValueRef value, bool locked) {
   if (key.empty()) return kParamErr;

@@ -115,7 +115,7 @@ TEST(PrintSession, DialogLanguageInThePlatformsForm) {
     const char* lang;
     const char* expected;
   } cases[] = {
-      {"", "fr_FR.UTF-8", "fr"},   {"", "zh_CN.UTF-8", "zh-Hans"}, {"", "zh_TW", "zh-Hant"},
+      {"", "fr_FR.UTF-8", "fr"},    {"", "zh_CN.UTF-8", "zh-Hans"}, {"", "zh_TW", "zh-Hant"},
       {"", "pt_BR.UTF-8", "pt-BR"}, {"", "he_IL.UTF-8", "he"},      {"", "C", "en"},
       {"", nullptr, "en"},          {"ja", "fr_FR", "ja"},          {"", "de_DE@euro", "de"},
       {"", "../x", "en"},

@@ -28,8 +28,7 @@ void parseVersionNumbers(const std::string& release, OSVersion* out) {
     *part = 0;
     size_t start = pos;
     long value = 0;
-    while (pos < release.size() && release[pos] >= '0' && release[pos] <= '9' &&
-           value < 100000) {
+    while (pos < release.size() && release[pos] >= '0' && release[pos] <= '9' && value < 100000) {
       value = value * 10 + (release[pos++] - '0');
     }
     if (pos == start) return;

@@ -29,8 +29,12 @@ TEST(OSVersion, ParsesReleaseNumbersAndTakesTheSeam) {
   struct Case {
     const char* release;
     int major, minor, bugfix;
-  } cases[] = {{"6.1.0-13-amd64", 6, 1, 0}, {"10.6.8", 10, 6, 8}, {"5.10", 5, 10, 0},
-               {"x", 0, 0, 0},             {"", 0, 0, 0},         {"4.19.99.1", 4, 19, 99}};
+  } cases[] = {{"6.1.0-13-amd64", 6, 1, 0},
+               {"10.6.8", 10, 6, 8},
+               {"5.10", 5, 10, 0},
+               {"x", 0, 0, 0},
+               {"", 0, 0, 0},
+               {"4.19.99.1", 4, 19, 99}};
   for (const auto& c : cases) {
     OSVersion v;
     parseVersionNumbers(c.release, &v);

@@ -16,11 +16,11 @@ TEST(Utf16, CountsCodeUnits) {
   const LengthCase cases[] = {
       {"", 0},
       {"abc", 3},
-      {"J\xC3\xB6rg", 4},                 // two-byte letter: one unit
-      {"\xE6\xBC\xA2\xE5\xAD\x97", 2},    // two ideographs
-      {"\xF0\x9F\x96\xA8x", 3},           // outside the BMP: a surrogate pair
-      {"e\xCC\x81", 2},                   // decomposed accent: two units
-      {"\xFF", 1},                        // a malformed byte counts once
+      {"J\xC3\xB6rg", 4},               // two-byte letter: one unit
+      {"\xE6\xBC\xA2\xE5\xAD\x97", 2},  // two ideographs
+      {"\xF0\x9F\x96\xA8x", 3},         // outside the BMP: a surrogate pair
+      {"e\xCC\x81", 2},                 // decomposed accent: two units
+      {"\xFF", 1},                      // a malformed byte counts once
   };
   for (const auto& c : cases) EXPECT_EQ(utf16Length(c.text), c.units) << c.text;
 }
@@ -28,14 +28,19 @@ TEST(Utf16, CountsCodeUnits) {
 TEST(Utf16, RoundTripsAndReplacesWhatIsMalformed) {
   std::string text = "Gr\xC3\xBC\xC3\x9F \xF0\x9F\x96\xA8";
   EXPECT_EQ(toUtf8(toUtf16(text)), text);
-  EXPECT_EQ(toUtf8(toUtf16("a\xC0\xAF" "b")), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+  EXPECT_EQ(toUtf8(toUtf16("a\xC0\xAF"
+                           "b")),
+            "a\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b");
   std::u16string lone = u"x";
   lone += static_cast<char16_t>(0xD83D);
   EXPECT_EQ(toUtf8(lone), "x\xEF\xBF\xBD");
 }
 
 TEST(Utf16, SubstringIsTakenInUnitsAndClamped) {
-  std::string text = "a\xF0\x9F\x96\xA8" "b\xC3\xA9";
+  std::string text =
+      "a\xF0\x9F\x96\xA8"
+      "b\xC3\xA9";
   EXPECT_EQ(utf16Substring(text, 1, 2), "\xF0\x9F\x96\xA8");
   EXPECT_EQ(utf16Substring(text, 3, 10), "b\xC3\xA9");
   EXPECT_EQ(utf16Substring(text, 9, 1), "");

@@ -58,7 +58,9 @@ ValueRef Value::makeDate(double seconds) {
   return v;
 }
 
-const Value* Value::find(const std::string& key) const { return get(key).get(); }
+const Value* Value::find(const std::string& key) const {
+  return get(key).get();
+}
 
 ValueRef Value::get(const std::string& key) const {
   if (kind_ != Kind::Dictionary) return nullptr;
@@ -78,14 +80,18 @@ bool Value::remove(const std::string& key) {
   return true;
 }
 
-const Value* Value::at(size_t index) const { return item(index).get(); }
+const Value* Value::at(size_t index) const {
+  return item(index).get();
+}
 
 ValueRef Value::item(size_t index) const {
   if (kind_ != Kind::Array || index >= array_.size()) return nullptr;
   return array_[index];
 }
 
-bool Value::append(ValueRef value) { return insert(array_.size(), std::move(value)); }
+bool Value::append(ValueRef value) {
+  return insert(array_.size(), std::move(value));
+}
 
 bool Value::insert(size_t index, ValueRef value) {
   if (kind_ != Kind::Array || !mutable_ || !value || index > array_.size()) return false;

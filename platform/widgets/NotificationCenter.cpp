@@ -33,8 +33,8 @@ void NotificationCenter::post(const std::string& name, const void* sender,
     if (e.name == name && (!e.sender || e.sender == sender)) ids.push_back(e.id);
   }
   for (unsigned long id : ids) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries_.end()) continue;
     Callback cb = it->callback;
     cb(note);

@@ -63,7 +63,9 @@ bool Object::performAction(const std::string& selector, Object* sender) {
   return true;
 }
 
-bool Object::hasOutlet(const std::string& name) const { return outlets_.count(name) != 0; }
+bool Object::hasOutlet(const std::string& name) const {
+  return outlets_.count(name) != 0;
+}
 
 bool Object::setOutlet(const std::string& name, Object* value) {
   auto it = outlets_.find(name);

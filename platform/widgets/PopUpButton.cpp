@@ -8,7 +8,9 @@
 namespace platform {
 namespace widgets {
 
-MenuItem::MenuItem() { setClassInfo(ClassTable::host().find("NSMenuItem")); }
+MenuItem::MenuItem() {
+  setClassInfo(ClassTable::host().find("NSMenuItem"));
+}
 
 ArrayController::ArrayController() {
   setClassInfo(ClassTable::host().find("NSArrayController"));
@@ -56,7 +58,9 @@ void ArrayController::refresh() {
   for (PopUpButton* p : bound_) p->contentChanged(content_);
 }
 
-PopUpButton::PopUpButton() { setClassInfo(ClassTable::host().find("NSPopUpButton")); }
+PopUpButton::PopUpButton() {
+  setClassInfo(ClassTable::host().find("NSPopUpButton"));
+}
 
 PopUpButton::~PopUpButton() {
   if (controller_) controller_->unbind(this);
@@ -66,7 +70,9 @@ MenuItem* PopUpButton::itemAtIndex(size_t index) const {
   return index < items_.size() ? items_[index].get() : nullptr;
 }
 
-MenuItem* PopUpButton::lastItem() const { return items_.empty() ? nullptr : items_.back().get(); }
+MenuItem* PopUpButton::lastItem() const {
+  return items_.empty() ? nullptr : items_.back().get();
+}
 
 std::vector<std::string> PopUpButton::itemTitles() const {
   std::vector<std::string> titles;
@@ -188,7 +194,9 @@ void PopUpButton::contentChanged(const std::vector<values::ValueRef>& content) {
   selected_ = items_.empty() ? -1 : 0;
 }
 
-Slider::Slider() { setClassInfo(ClassTable::host().find("NSSlider")); }
+Slider::Slider() {
+  setClassInfo(ClassTable::host().find("NSSlider"));
+}
 
 double Slider::tickMarkValueAtIndex(long index) const {
   if (ticks_ < 2) return (min_ + max_) / 2;

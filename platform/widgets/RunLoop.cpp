@@ -72,13 +72,17 @@ void RunLoop::addTimer(const std::shared_ptr<Timer>& timer) {
 
 void RunLoop::removeTimer(Timer* timer) {
   std::lock_guard<std::mutex> lock(lock_);
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                               [timer](const std::shared_ptr<Timer>& t) { return t.get() == timer; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(),
+                     [timer](const std::shared_ptr<Timer>& t) { return t.get() == timer; }),
+      timers_.end());
 }
 
 Timer::Timer(std::chrono::milliseconds interval, bool repeats, std::function<void(Timer&)> fire)
-    : interval_(interval), repeats_(repeats), fire_(std::move(fire)), next_(Clock::now() + interval) {}
+    : interval_(interval),
+      repeats_(repeats),
+      fire_(std::move(fire)),
+      next_(Clock::now() + interval) {}
 
 std::shared_ptr<Timer> Timer::scheduled(std::chrono::milliseconds interval, bool repeats,
                                         std::function<void(Timer&)> fire) {
@@ -87,7 +91,9 @@ std::shared_ptr<Timer> Timer::scheduled(std::chrono::milliseconds interval, bool
   return timer;
 }
 
-void Timer::invalidate() { valid_ = false; }
+void Timer::invalidate() {
+  valid_ = false;
+}
 
 bool Timer::fireIfDue(Clock::time_point now) {
   if (!valid_) return false;

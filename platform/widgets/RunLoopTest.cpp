@@ -26,8 +26,8 @@ TEST(RunLoop, TasksPostedByAWorkerRunOnTheMainThreadInOrder) {
       });
     }
   });
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return seen.size() == 100; },
-                                       std::chrono::seconds(10)));
+  ASSERT_TRUE(
+      RunLoop::main().runUntil([&] { return seen.size() == 100; }, std::chrono::seconds(10)));
   worker.join();
   EXPECT_TRUE(allOnMain);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], i);

@@ -5,9 +5,13 @@
 namespace platform {
 namespace widgets {
 
-TabViewItem::TabViewItem() { setClassInfo(ClassTable::host().find("NSTabViewItem")); }
+TabViewItem::TabViewItem() {
+  setClassInfo(ClassTable::host().find("NSTabViewItem"));
+}
 
-TabView::TabView() { setClassInfo(ClassTable::host().find("NSTabView")); }
+TabView::TabView() {
+  setClassInfo(ClassTable::host().find("NSTabView"));
+}
 
 void TabView::addTabViewItem(std::shared_ptr<TabViewItem> item) {
   if (!item) return;

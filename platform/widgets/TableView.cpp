@@ -13,20 +13,23 @@ constexpr int kMaxOutlineDepth = 32;
 
 }  // namespace
 
-TableColumn::TableColumn() { setClassInfo(ClassTable::host().find("NSTableColumn")); }
+TableColumn::TableColumn() {
+  setClassInfo(ClassTable::host().find("NSTableColumn"));
+}
 
-TableView::TableView() { setClassInfo(ClassTable::host().find("NSTableView")); }
+TableView::TableView() {
+  setClassInfo(ClassTable::host().find("NSTableView"));
+}
 
 void TableView::addTableColumn(std::shared_ptr<TableColumn> column) {
   if (column) columns_.push_back(std::move(column));
 }
 
 void TableView::removeTableColumn(TableColumn* column) {
-  columns_.erase(std::remove_if(columns_.begin(), columns_.end(),
-                                [column](const std::shared_ptr<TableColumn>& c) {
-                                  return c.get() == column;
-                                }),
-                 columns_.end());
+  columns_.erase(
+      std::remove_if(columns_.begin(), columns_.end(),
+                     [column](const std::shared_ptr<TableColumn>& c) { return c.get() == column; }),
+      columns_.end());
 }
 
 TableColumn* TableView::tableColumnWithIdentifier(const std::string& identifier) const {
@@ -52,7 +55,9 @@ void TableView::reloadData() {
   if (selected_ >= numberOfRows()) selected_ = -1;
 }
 
-void TableView::selectRow(long row) { selected_ = (row < 0 || row >= numberOfRows()) ? -1 : row; }
+void TableView::selectRow(long row) {
+  selected_ = (row < 0 || row >= numberOfRows()) ? -1 : row;
+}
 
 bool TableView::userSelectRow(long row) {
   if (row < 0 || row >= numberOfRows()) return false;
@@ -73,7 +78,9 @@ bool TableView::userDoubleClickRow(long row) {
   return true;
 }
 
-OutlineView::OutlineView() { setClassInfo(ClassTable::host().find("NSOutlineView")); }
+OutlineView::OutlineView() {
+  setClassInfo(ClassTable::host().find("NSOutlineView"));
+}
 
 void OutlineView::addChildren(const OutlineItem& parent, long level, int depth) {
   if (depth > kMaxOutlineDepth) return;
@@ -100,7 +107,8 @@ long OutlineView::numberOfRows() {
 CellValue OutlineView::cellValue(TableColumn* column, long row) {
   rebuild();
   if (!outlineSource_ || row < 0 || static_cast<size_t>(row) >= rows_.size()) return CellValue{};
-  return outlineSource_->objectValueForTableColumn(*this, column, rows_[static_cast<size_t>(row)].item);
+  return outlineSource_->objectValueForTableColumn(*this, column,
+                                                   rows_[static_cast<size_t>(row)].item);
 }
 
 void OutlineView::reloadData() {

@@ -8,7 +8,9 @@
 namespace platform {
 namespace widgets {
 
-std::string FieldEditor::string() const { return field_->stringValue(); }
+std::string FieldEditor::string() const {
+  return field_->stringValue();
+}
 
 void FieldEditor::setSelectedRange(Range range) {
   size_t n = field_->length();
@@ -17,7 +19,9 @@ void FieldEditor::setSelectedRange(Range range) {
   selection_ = range;
 }
 
-TextField::TextField() { setClassInfo(ClassTable::host().find("NSTextField")); }
+TextField::TextField() {
+  setClassInfo(ClassTable::host().find("NSTextField"));
+}
 
 TextField::~TextField() = default;
 
@@ -26,9 +30,13 @@ void TextField::setStringValue(const std::string& text) {
   if (editor_) editor_->setSelectedRange(Range{length(), 0});
 }
 
-long TextField::intValue() const { return std::strtol(text_.c_str(), nullptr, 10); }
+long TextField::intValue() const {
+  return std::strtol(text_.c_str(), nullptr, 10);
+}
 
-size_t TextField::length() const { return values::utf16Length(text_); }
+size_t TextField::length() const {
+  return values::utf16Length(text_);
+}
 
 bool TextField::beginEditing() {
   if (editor_) return true;
@@ -46,8 +54,8 @@ bool TextField::replaceSelection(const std::string& text) {
   Range sel = editor_->selectedRange();
   std::u16string units = values::toUtf16(text_);
   std::u16string insert = values::toUtf16(text);
-  std::u16string proposed = units.substr(0, sel.location) + insert +
-                            units.substr(sel.location + sel.length);
+  std::u16string proposed =
+      units.substr(0, sel.location) + insert + units.substr(sel.location + sel.length);
   std::string partial = values::toUtf8(proposed);
   Range caret{sel.location + insert.size(), 0};
   if (formatter_) {
@@ -90,15 +98,21 @@ bool TextField::selectText() {
   return true;
 }
 
-bool TextField::textShouldBeginEditing(FieldEditor&) { return true; }
+bool TextField::textShouldBeginEditing(FieldEditor&) {
+  return true;
+}
 
 void TextField::textDidChange() {
   if (delegate_) delegate_->controlTextDidChange(*this);
 }
 
-bool TextField::textShouldEndEditing(FieldEditor&) { return true; }
+bool TextField::textShouldEndEditing(FieldEditor&) {
+  return true;
+}
 
-SecureTextField::SecureTextField() { setClassInfo(ClassTable::host().find("NSSecureTextField")); }
+SecureTextField::SecureTextField() {
+  setClassInfo(ClassTable::host().find("NSSecureTextField"));
+}
 
 std::shared_ptr<TextField> makeLabel(const std::string& text) {
   auto label = std::make_shared<TextField>();

@@ -11,9 +11,8 @@ namespace {
 
 class DigitsOnly : public Formatter {
  public:
-  bool isPartialStringValid(const std::string& partial, Range proposed,
-                            const std::string& original, Range, std::string*,
-                            std::string*) override {
+  bool isPartialStringValid(const std::string& partial, Range proposed, const std::string& original,
+                            Range, std::string*, std::string*) override {
     ++asked;
     lastProposed = proposed;
     lastOriginal = original;

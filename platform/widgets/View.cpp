@@ -9,7 +9,9 @@
 namespace platform {
 namespace widgets {
 
-bool isGreyed(Color c) { return c == Color::Grey || c == Color::DisabledControlText; }
+bool isGreyed(Color c) {
+  return c == Color::Grey || c == Color::DisabledControlText;
+}
 
 const char* colorName(Color c) {
   switch (c) {
@@ -27,7 +29,9 @@ const char* colorName(Color c) {
   }
 }
 
-View::View() { setClassInfo(ClassTable::host().find("NSView")); }
+View::View() {
+  setClassInfo(ClassTable::host().find("NSView"));
+}
 
 bool View::isHiddenOrHasHiddenAncestor() const {
   for (const View* v = this; v; v = v->superview_) {
@@ -72,20 +76,30 @@ Window* View::window() const {
   return nullptr;
 }
 
-Control::Control() { setClassInfo(ClassTable::host().find("NSControl")); }
+Control::Control() {
+  setClassInfo(ClassTable::host().find("NSControl"));
+}
 
 bool Control::sendAction() {
   if (action_.empty() || !target_) return false;
   return target_->performAction(action_, this);
 }
 
-Box::Box() { setClassInfo(ClassTable::host().find("NSBox")); }
+Box::Box() {
+  setClassInfo(ClassTable::host().find("NSBox"));
+}
 
-ImageView::ImageView() { setClassInfo(ClassTable::host().find("NSImageView")); }
+ImageView::ImageView() {
+  setClassInfo(ClassTable::host().find("NSImageView"));
+}
 
-Button::Button() { setClassInfo(ClassTable::host().find("NSButton")); }
+Button::Button() {
+  setClassInfo(ClassTable::host().find("NSButton"));
+}
 
-void Button::setState(int state) { state_ = (state == kMixedState && !allowsMixed_) ? 1 : state; }
+void Button::setState(int state) {
+  state_ = (state == kMixedState && !allowsMixed_) ? 1 : state;
+}
 
 void Button::performClick() {
   if (type_ == ButtonType::Switch) {
@@ -103,9 +117,13 @@ void Button::performClick() {
   sendAction();
 }
 
-ButtonCell::ButtonCell() { setClassInfo(ClassTable::host().find("NSButtonCell")); }
+ButtonCell::ButtonCell() {
+  setClassInfo(ClassTable::host().find("NSButtonCell"));
+}
 
-Matrix::Matrix() { setClassInfo(ClassTable::host().find("NSMatrix")); }
+Matrix::Matrix() {
+  setClassInfo(ClassTable::host().find("NSMatrix"));
+}
 
 void Matrix::setCells(size_t rows, size_t columns, std::vector<std::shared_ptr<ButtonCell>> cells) {
   rows_ = rows;

@@ -182,10 +182,9 @@ class Tree : public OutlineViewDataSource {
   OutlineItem child(OutlineView&, long index, const OutlineItem& item) override {
     return item ? leaf : roots[static_cast<size_t>(index)];
   }
-  bool isItemExpandable(OutlineView&, const OutlineItem& item) override {
-    return item == roots[0];
-  }
-  CellValue objectValueForTableColumn(OutlineView&, TableColumn*, const OutlineItem& item) override {
+  bool isItemExpandable(OutlineView&, const OutlineItem& item) override { return item == roots[0]; }
+  CellValue objectValueForTableColumn(OutlineView&, TableColumn*,
+                                      const OutlineItem& item) override {
     return CellValue{Value::makeString(item == leaf ? "child" : "root"), ""};
   }
   std::vector<OutlineItem> roots;

@@ -25,7 +25,9 @@ Button* findButton(View* view, const std::string& key) {
 
 }  // namespace
 
-Window::Window() { setClassInfo(ClassTable::host().find("NSWindow")); }
+Window::Window() {
+  setClassInfo(ClassTable::host().find("NSWindow"));
+}
 
 void Window::setContentView(std::shared_ptr<View> view) {
   if (content_) content_->setWindow(nullptr);
@@ -42,9 +44,13 @@ bool Window::makeFirstResponder(Control* control) {
   return true;
 }
 
-Button* Window::defaultButton() const { return findButton(content_.get(), "\r"); }
+Button* Window::defaultButton() const {
+  return findButton(content_.get(), "\r");
+}
 
-Button* Window::cancelButton() const { return findButton(content_.get(), "\x1b"); }
+Button* Window::cancelButton() const {
+  return findButton(content_.get(), "\x1b");
+}
 
 Application& Application::shared() {
   static Application app;
@@ -156,7 +162,9 @@ long Application::showAlert(Alert& alert) {
   return kAlertFirstButtonReturn + index;
 }
 
-Alert::Alert() { setClassInfo(ClassTable::host().find("NSAlert")); }
+Alert::Alert() {
+  setClassInfo(ClassTable::host().find("NSAlert"));
+}
 
 long Alert::runModal() {
   if (buttons_.empty()) buttons_.push_back("OK");

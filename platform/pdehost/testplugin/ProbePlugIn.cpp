@@ -22,7 +22,6 @@ using platform::values::Value;
 using namespace platform::widgets;
 namespace pde = platform::pdehost;
 
-
 // A field class of the bundle's own: it keeps what it was given trimmed of
 // blanks at the end of an edit session.
 class ProbeTextField : public TextField {
@@ -206,8 +205,7 @@ class ProbePane : public pde::PDEPanel, public TextFieldDelegate {
       std::string mode = selectedMode();
       if (!callback_->willChangePPDOptionKeyValue("ProbeMode", mode)) {
         // Refused: back to the stored choice.
-        long index =
-            probeMode->indexOfItemWithRepresentedObject(*Value::makeString(storedMode()));
+        long index = probeMode->indexOfItemWithRepresentedObject(*Value::makeString(storedMode()));
         probeMode->selectItemAtIndex(index);
         return;
       }
