@@ -3,20 +3,15 @@
 
 #include <sys/utsname.h>
 
-#include <mutex>
+#include "system/Seam.h"
 
 namespace platform {
 namespace system {
 namespace {
 
-std::mutex& guard() {
-  static std::mutex m;
-  return m;
-}
-
-std::optional<OSVersion>& testVersion() {
-  static std::optional<OSVersion> v;
-  return v;
+Seam<OSVersion>& testVersion() {
+  static Seam<OSVersion> seam;
+  return seam;
 }
 
 }  // namespace
@@ -39,10 +34,7 @@ void parseVersionNumbers(const std::string& release, OSVersion* out) {
 }
 
 OSVersion currentOSVersion() {
-  {
-    std::lock_guard<std::mutex> lock(guard());
-    if (testVersion()) return *testVersion();
-  }
+  if (auto test = testVersion().get()) return *test;
   OSVersion v;
   struct utsname names;
   if (uname(&names) == 0) {
@@ -53,8 +45,7 @@ OSVersion currentOSVersion() {
 }
 
 void setOSVersionForTesting(std::optional<OSVersion> version) {
-  std::lock_guard<std::mutex> lock(guard());
-  testVersion() = std::move(version);
+  testVersion().set(std::move(version));
 }
 
 }  // namespace system

@@ -5,30 +5,23 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <vector>
+
+#include "system/Seam.h"
 
 namespace platform {
 namespace system {
 namespace {
 
-std::mutex& guard() {
-  static std::mutex m;
-  return m;
-}
-
-std::optional<UserAccount>& testUser() {
-  static std::optional<UserAccount> user;
-  return user;
+Seam<UserAccount>& testUser() {
+  static Seam<UserAccount> seam;
+  return seam;
 }
 
 }  // namespace
 
 UserAccount currentUserAccount() {
-  {
-    std::lock_guard<std::mutex> lock(guard());
-    if (testUser()) return *testUser();
-  }
+  if (auto test = testUser().get()) return *test;
   UserAccount user;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
@@ -46,8 +39,7 @@ UserAccount currentUserAccount() {
 }
 
 void setUserAccountForTesting(std::optional<UserAccount> user) {
-  std::lock_guard<std::mutex> lock(guard());
-  testUser() = std::move(user);
+  testUser().set(std::move(user));
 }
 
 }  // namespace system
