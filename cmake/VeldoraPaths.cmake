@@ -27,6 +27,14 @@ set(VELDORA_RENDERER_RESOURCES "${VELDORA_DATADIR}/renderer" CACHE PATH
     "renderer's resource folder (localised strings)")
 set(VELDORA_CORVANE_TRUST_ANCHORS "/etc/ssl/certs/ca-certificates.crt" CACHE FILEPATH
     "Trust anchors (a PEM bundle) of the print dialog's HTTPS requests to the device")
+set(VELDORA_PANES_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}/veldora" CACHE PATH
+    "The print-dialog panes' shared runtime")
+set(VELDORA_PANES_DIR "${VELDORA_PANES_LIBDIR}/panes" CACHE PATH
+    "Where the pane bundles (<Name>.plugin) go and panehost finds them by name")
+set(VELDORA_USER_PLIST_SUBDIR "veldora" CACHE STRING
+    "The panes' per-user property lists: this folder under $XDG_CONFIG_HOME (~/.config)")
+set(VELDORA_ADMIN_PLIST_DIR "${VELDORA_SYSCONFDIR}" CACHE PATH
+    "The panes' administrator property lists")
 set(VELDORA_STARTLOG "/tmp/startlog" CACHE FILEPATH "Diagnostics switch and log registry")
 set(VELDORA_PANESUITE_HELP_FORMAT "${VELDORA_DATADIR}/help/%@/PaneSuite.bundle" CACHE STRING
     "PaneSuite's help book; %@ stands for the PPD's manufacturer")

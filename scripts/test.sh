@@ -26,6 +26,12 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_build build/asan -DCMAKE_BUILD_TYPE=Debug -DVELDORA_WERROR=ON -DVELDORA_SANITIZE=ON
 
+echo "== ThreadSanitizer build (the tests labelled tsan: the run-loop queue between threads)"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDORA_WERROR=ON -DVELDORA_TSAN=ON
+cmake --build build/tsan -j "$jobs" --target platform_runloop_test
+(cd build/tsan && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest -j "$jobs" -L tsan --output-on-failure --timeout 300)
+
 echo "== fuzz targets (${FUZZ_SECONDS}s each)"
 ./scripts/fuzz.sh "$FUZZ_SECONDS"
 echo "== all tests passed"

@@ -12,7 +12,7 @@
 namespace {
 
 using platform::plist::FakePlistReader;
-using platform::plist::PlistObject;
+using platform::values::Value;
 
 // Parsed CUPS options for one test.
 class Options {
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(iGetOrient, BelowTenFiveReadsTheDocumentOrientation) {
   FakePlistReader fake;
-  auto root = PlistObject::makeDictionary();
-  root->set("ProductVersion", PlistObject::makeString("10.4.11"));
+  auto root = Value::makeDictionary();
+  root->set("ProductVersion", Value::makeString("10.4.11"));
   fake.add("/sv", std::move(root));
   vSetSystemVersionSource("/sv", &fake);
   Options landscape("VDDocumentOrientation=2 " + nup(2, 2));

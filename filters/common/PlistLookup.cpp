@@ -1,24 +1,24 @@
 // Typed look-ups in property-list values.
 #include "common/PlistLookup.h"
 
-using platform::plist::PlistObject;
+using platform::values::Value;
 
 namespace {
 
-bool hasType(const PlistObject& value, int type) {
+bool hasType(const Value& value, int type) {
   switch (type) {
     case kPlistTypeDictionary:
-      return value.kind() == PlistObject::Kind::Dictionary;
+      return value.kind() == Value::Kind::Dictionary;
     case kPlistTypeArray:
-      return value.kind() == PlistObject::Kind::Array;
+      return value.kind() == Value::Kind::Array;
     case kPlistTypeString:
-      return value.kind() == PlistObject::Kind::String;
+      return value.kind() == Value::Kind::String;
     case kPlistTypeURL:
       return false;
     case kPlistTypeNumber:
       return value.isNumber();
     case kPlistTypeBoolean:
-      return value.kind() == PlistObject::Kind::Boolean;
+      return value.kind() == Value::Kind::Boolean;
     default:
       return true;
   }
@@ -26,23 +26,22 @@ bool hasType(const PlistObject& value, int type) {
 
 }  // namespace
 
-std::unique_ptr<PlistObject> CreateDictionaryFromPath(const char* path,
-                                                      const platform::plist::PlistReader& reader) {
+platform::values::ValueRef CreateDictionaryFromPath(const char* path,
+                                                    const platform::plist::PlistReader& reader) {
   if (!path || !*path) return nullptr;
   return reader.readFile(path);
 }
 
-const PlistObject* CFDictionaryGetValueWithType(const PlistObject* dict, const char* key,
-                                                int type) {
-  if (!dict || !key || dict->kind() != PlistObject::Kind::Dictionary || dict->count() == 0) {
+const Value* CFDictionaryGetValueWithType(const Value* dict, const char* key, int type) {
+  if (!dict || !key || dict->kind() != Value::Kind::Dictionary || dict->count() == 0) {
     return nullptr;
   }
-  const PlistObject* value = dict->find(key);
+  const Value* value = dict->find(key);
   return value && hasType(*value, type) ? value : nullptr;
 }
 
-bool CFDictionaryGetValueIfPresentWithType(const PlistObject* dict, const char* key,
-                                           const PlistObject** out, int type) {
+bool CFDictionaryGetValueIfPresentWithType(const Value* dict, const char* key, const Value** out,
+                                           int type) {
   if (!out) return false;
   *out = CFDictionaryGetValueWithType(dict, key, type);
   return *out != nullptr;

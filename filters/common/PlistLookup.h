@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
-#include "plist/PlistObject.h"
 #include "plist/PlistReader.h"
+#include "values/Value.h"
 
 // Type codes of the look-ups. Any other code accepts every type.
 enum {
@@ -17,17 +17,16 @@ enum {
 };
 
 // The file's root value, or null; the caller owns it.
-std::unique_ptr<platform::plist::PlistObject> CreateDictionaryFromPath(
+platform::values::ValueRef CreateDictionaryFromPath(
     const char* path,
     const platform::plist::PlistReader& reader = platform::plist::defaultPlistReader());
 
 // The value under key when dict is a non-empty dictionary holding it with
 // the requested type; null otherwise.
-const platform::plist::PlistObject* CFDictionaryGetValueWithType(
-    const platform::plist::PlistObject* dict, const char* key, int type);
+const platform::values::Value* CFDictionaryGetValueWithType(const platform::values::Value* dict,
+                                                            const char* key, int type);
 
 // The same, stored through out (null when absent); false when out is null
 // or nothing was found.
-bool CFDictionaryGetValueIfPresentWithType(const platform::plist::PlistObject* dict,
-                                           const char* key,
-                                           const platform::plist::PlistObject** out, int type);
+bool CFDictionaryGetValueIfPresentWithType(const platform::values::Value* dict, const char* key,
+                                           const platform::values::Value** out, int type);

@@ -6,17 +6,17 @@
 
 namespace {
 
-using platform::plist::PlistObject;
+using platform::values::Value;
 
-std::unique_ptr<PlistObject> sample() {
-  auto root = PlistObject::makeDictionary();
-  root->set("Dict", PlistObject::makeDictionary());
-  root->set("Array", PlistObject::makeArray());
-  root->set("String", PlistObject::makeString("M7"));
-  root->set("Integer", PlistObject::makeInteger(5));
-  root->set("Real", PlistObject::makeReal(2.5));
-  root->set("Bool", PlistObject::makeBoolean(true));
-  root->set("Data", PlistObject::makeData("ab"));
+platform::values::ValueRef sample() {
+  auto root = Value::makeDictionary();
+  root->set("Dict", Value::makeDictionary());
+  root->set("Array", Value::makeArray());
+  root->set("String", Value::makeString("M7"));
+  root->set("Integer", Value::makeInteger(5));
+  root->set("Real", Value::makeReal(2.5));
+  root->set("Bool", Value::makeBoolean(true));
+  root->set("Data", Value::makeData("ab"));
   return root;
 }
 
@@ -36,7 +36,7 @@ TEST(CFDictionaryGetValueWithType, FindsOnlyTheRequestedType) {
   const int codes[] = {1, 2, 3, 4, 5, 6, 0, 7};
   for (size_t k = 0; k < 7; ++k) {
     for (size_t t = 0; t < 8; ++t) {
-      const PlistObject* v = CFDictionaryGetValueWithType(root.get(), keys[k], codes[t]);
+      const Value* v = CFDictionaryGetValueWithType(root.get(), keys[k], codes[t]);
       EXPECT_EQ(v != nullptr, found[k][t]) << keys[k] << " type " << codes[t];
       if (v) {
         EXPECT_EQ(v, root->find(keys[k]));
@@ -47,8 +47,8 @@ TEST(CFDictionaryGetValueWithType, FindsOnlyTheRequestedType) {
 
 TEST(CFDictionaryGetValueWithType, NeedsANonEmptyDictionaryAndAKey) {
   auto root = sample();
-  auto empty = PlistObject::makeDictionary();
-  auto array = PlistObject::makeArray();
+  auto empty = Value::makeDictionary();
+  auto array = Value::makeArray();
   EXPECT_EQ(CFDictionaryGetValueWithType(nullptr, "String", 3), nullptr);
   EXPECT_EQ(CFDictionaryGetValueWithType(empty.get(), "String", 3), nullptr);
   EXPECT_EQ(CFDictionaryGetValueWithType(array.get(), "String", 3), nullptr);
@@ -58,7 +58,7 @@ TEST(CFDictionaryGetValueWithType, NeedsANonEmptyDictionaryAndAKey) {
 
 TEST(CFDictionaryGetValueIfPresentWithType, StoresTheValueOrNull) {
   auto root = sample();
-  const PlistObject* out = root.get();
+  const Value* out = root.get();
   EXPECT_TRUE(CFDictionaryGetValueIfPresentWithType(root.get(), "String", &out, 3));
   EXPECT_EQ(out->text(), "M7");
   EXPECT_FALSE(CFDictionaryGetValueIfPresentWithType(root.get(), "String", &out, 5));

@@ -27,9 +27,8 @@ const char* GetSystemVersionStr() {
   if (s.known) return s.version.c_str();
   const platform::plist::PlistReader& reader =
       s.reader ? *s.reader : platform::plist::defaultPlistReader();
-  std::unique_ptr<platform::plist::PlistObject> root =
-      CreateDictionaryFromPath(s.path.c_str(), reader);
-  const platform::plist::PlistObject* value =
+  platform::values::ValueRef root = CreateDictionaryFromPath(s.path.c_str(), reader);
+  const platform::values::Value* value =
       CFDictionaryGetValueWithType(root.get(), "ProductVersion", kPlistTypeString);
   if (!value) return nullptr;
   s.version = value->text();

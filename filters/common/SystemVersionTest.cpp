@@ -10,11 +10,11 @@
 namespace {
 
 using platform::plist::FakePlistReader;
-using platform::plist::PlistObject;
+using platform::values::Value;
 
-std::unique_ptr<PlistObject> versionPlist(const char* version) {
-  auto root = PlistObject::makeDictionary();
-  root->set("ProductVersion", PlistObject::makeString(version));
+platform::values::ValueRef versionPlist(const char* version) {
+  auto root = Value::makeDictionary();
+  root->set("ProductVersion", Value::makeString(version));
   return root;
 }
 
@@ -60,8 +60,8 @@ TEST(SystemVersion, TriesAgainWhileUnreadable) {
 
 TEST(SystemVersion, VersionThatIsNoStringIsUnreadable) {
   FakePlistReader fake;
-  auto root = PlistObject::makeDictionary();
-  root->set("ProductVersion", PlistObject::makeInteger(10));
+  auto root = Value::makeDictionary();
+  root->set("ProductVersion", Value::makeInteger(10));
   fake.add("/sv", std::move(root));
   vSetSystemVersionSource("/sv", &fake);
   EXPECT_EQ(GetSystemVersionStr(), nullptr);

@@ -8,7 +8,7 @@
 #include "common/Utf8Cut.h"
 #include "psjobfilter/ModelFolder.h"
 
-using platform::plist::PlistObject;
+using platform::values::Value;
 
 stPsPjlTables ctrl1st;
 
@@ -80,29 +80,29 @@ std::vector<stDictEntry>& reservePanes() {
   return panes;
 }
 
-const PlistObject* child(const PlistObject* dict, const char* key, int type) {
+const Value* child(const Value* dict, const char* key, int type) {
   return CFDictionaryGetValueWithType(dict, key, type);
 }
 
 // A string value under key, cut to its room; empty when absent.
-std::string text(const PlistObject* dict, const char* key, size_t room) {
-  const PlistObject* value = child(dict, key, kPlistTypeString);
+std::string text(const Value* dict, const char* key, size_t room) {
+  const Value* value = child(dict, key, kPlistTypeString);
   return value ? sCutUtf8(value->text(), room) : std::string();
 }
 
 // The strings of an array, each cut to its room.
-std::vector<std::string> strings(const PlistObject* array, size_t room) {
+std::vector<std::string> strings(const Value* array, size_t room) {
   std::vector<std::string> out;
   for (size_t i = 0; array && i < array->count(); ++i) {
-    const PlistObject* item = array->at(i);
-    if (item && item->kind() == PlistObject::Kind::String) {
+    const Value* item = array->at(i);
+    if (item && item->kind() == Value::Kind::String) {
       out.push_back(sCutUtf8(item->text(), room));
     }
   }
   return out;
 }
 
-int intValue(const PlistObject* number) {
+int intValue(const Value* number) {
   if (!number) return 0;
   int64_t v = number->integerValue();
   return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
@@ -111,11 +111,11 @@ int intValue(const PlistObject* number) {
 // The panes of "Reserve": one record per "PDEName" entry, its items from
 // "JobTicketName". A pane without items leaves a record without name, which
 // ends the list there. False when the file has no such list.
-bool buildReservePanes(const PlistObject* root, std::vector<stDictEntry>* panes) {
-  const PlistObject* reserve = child(root, "Reserve", kPlistTypeDictionary);
-  const PlistObject* names = child(reserve, "PDEName", kPlistTypeArray);
+bool buildReservePanes(const Value* root, std::vector<stDictEntry>* panes) {
+  const Value* reserve = child(root, "Reserve", kPlistTypeDictionary);
+  const Value* names = child(reserve, "PDEName", kPlistTypeArray);
   if (!names) return false;
-  const PlistObject* tickets = child(reserve, "JobTicketName", kPlistTypeDictionary);
+  const Value* tickets = child(reserve, "JobTicketName", kPlistTypeDictionary);
   for (const std::string& pane : strings(names, kTicketNameMax)) {
     stDictEntry entry;
     entry.items = strings(child(tickets, pane.c_str(), kPlistTypeArray), kDictItemRowMax);
@@ -131,9 +131,9 @@ bool buildReservePanes(const PlistObject* root, std::vector<stDictEntry>* panes)
 }
 
 // The definition of one item of a pane, or null.
-const PlistObject* itemDefinition(const PlistObject* components, const stDictEntry& pane,
-                                  const std::string& item) {
-  const PlistObject* paneDict = child(components, pane.paneName.c_str(), kPlistTypeDictionary);
+const Value* itemDefinition(const Value* components, const stDictEntry& pane,
+                            const std::string& item) {
+  const Value* paneDict = child(components, pane.paneName.c_str(), kPlistTypeDictionary);
   return child(paneDict, item.c_str(), kPlistTypeDictionary);
 }
 
@@ -150,40 +150,40 @@ void forEachItem(const std::vector<stDictEntry>& panes, Visit visit) {
 }
 
 // The PJL and PS items of one pane.
-void ossCountItems(const PlistObject* components, const stDictEntry& pane, const std::string& item,
+void ossCountItems(const Value* components, const stDictEntry& pane, const std::string& item,
                    size_t* psCount, size_t* pjlCount) {
   std::string type = text(itemDefinition(components, pane, item), "PDL_Type", kTicketNameMax);
   if (type == "PS") ++*psCount;
   if (type == "PJL") ++*pjlCount;
 }
 
-void vStoreDetailFor4th(const PlistObject* arguments, std::vector<std::string>* names) {
+void vStoreDetailFor4th(const Value* arguments, std::vector<std::string>* names) {
   *names = strings(arguments, kTicketNameMax);
 }
 
-void vStoreDetailFor5th(const PlistObject* entry, stPjlComplex* complex) {
+void vStoreDetailFor5th(const Value* entry, stPjlComplex* complex) {
   complex->item = text(entry, "Item", kTicketNameMax);
   complex->value = text(entry, "Value", kTicketNameMax);
-  if (const PlistObject* arguments = child(entry, "Argument", kPlistTypeArray)) {
+  if (const Value* arguments = child(entry, "Argument", kPlistTypeArray)) {
     complex->templateText = text(entry, "String", kTicketTemplateMax);
     vStoreDetailFor4th(arguments, &complex->arguments);
   }
 }
 
-void vStoreDetailFor3rd(const PlistObject* syntaxArray, std::vector<stPjlSyntax>* list) {
+void vStoreDetailFor3rd(const Value* syntaxArray, std::vector<stPjlSyntax>* list) {
   for (size_t i = 0; syntaxArray && i < syntaxArray->count(); ++i) {
-    const PlistObject* entry = syntaxArray->at(i);
-    if (!entry || entry->kind() != PlistObject::Kind::Dictionary) continue;
+    const Value* entry = syntaxArray->at(i);
+    if (!entry || entry->kind() != Value::Kind::Dictionary) continue;
     stPjlSyntax syntax;
     syntax.value = text(entry, "Value", kTicketNameMax);
-    if (const PlistObject* arguments = child(entry, "Argument", kPlistTypeArray)) {
+    if (const Value* arguments = child(entry, "Argument", kPlistTypeArray)) {
       syntax.templateText = text(entry, "String", kTicketTemplateMax);
       vStoreDetailFor4th(arguments, &syntax.arguments);
       syntax.count = static_cast<int>(syntax.arguments.size());
-    } else if (const PlistObject* complexes = child(entry, "Complex", kPlistTypeArray)) {
+    } else if (const Value* complexes = child(entry, "Complex", kPlistTypeArray)) {
       for (size_t c = 0; c < complexes->count(); ++c) {
-        const PlistObject* complexEntry = complexes->at(c);
-        if (!complexEntry || complexEntry->kind() != PlistObject::Kind::Dictionary) continue;
+        const Value* complexEntry = complexes->at(c);
+        if (!complexEntry || complexEntry->kind() != Value::Kind::Dictionary) continue;
         syntax.complexes.emplace_back();
         vStoreDetailFor5th(complexEntry, &syntax.complexes.back());
       }
@@ -194,8 +194,7 @@ void vStoreDetailFor3rd(const PlistObject* syntaxArray, std::vector<stPjlSyntax>
 }
 
 // Stores one item: 1 a PS item, 2 a PJL item, 3 nothing.
-int iStoreDetailFor2nd(const PlistObject* definition, const std::string& name,
-                       stPsPjlTables* tables) {
+int iStoreDetailFor2nd(const Value* definition, const std::string& name, stPsPjlTables* tables) {
   std::string type = text(definition, "PDL_Type", kTicketNameMax);
   if (type != "PS" && type != "PJL") return 3;
   stPjlItem item;
@@ -207,7 +206,7 @@ int iStoreDetailFor2nd(const PlistObject* definition, const std::string& name,
     return 2;
   }
   // A keyword longer than a PPD main keyword can be is no keyword.
-  const PlistObject* dsc = child(definition, "PS_DSC", kPlistTypeString);
+  const Value* dsc = child(definition, "PS_DSC", kPlistTypeString);
   if (dsc && dsc->utf16Length() <= kTicketNameMax) {
     item.dscKeyword = sCutUtf8(dsc->text(), kTicketNameMax);
   }
@@ -215,7 +214,7 @@ int iStoreDetailFor2nd(const PlistObject* definition, const std::string& name,
   return 1;
 }
 
-void vStoreDetailForEncodeTable(const PlistObject* root, const char* key,
+void vStoreDetailForEncodeTable(const Value* root, const char* key,
                                 std::vector<std::string>* list) {
   *list = strings(child(root, key, kPlistTypeArray), kTicketNameMax);
 }
@@ -242,24 +241,24 @@ std::string sFilterCustomizePath(const char* modelFolder) {
   return folder.empty() ? folder : folder + "/Plist/FilterCustomize.plist";
 }
 
-std::unique_ptr<PlistObject> MyPListCreateDictionaryFromPath(const char* path) {
+platform::values::ValueRef MyPListCreateDictionaryFromPath(const char* path) {
   return CreateDictionaryFromPath(path);
 }
 
-std::unique_ptr<PlistObject> MyEntryPListCreateCustomDictionary(const char* modelFolder,
-                                                                const char* key) {
-  std::unique_ptr<PlistObject> root =
+platform::values::ValueRef MyEntryPListCreateCustomDictionary(const char* modelFolder,
+                                                              const char* key) {
+  platform::values::ValueRef root =
       MyPListCreateDictionaryFromPath(sFilterCustomizePath(modelFolder).c_str());
-  const PlistObject* value = CFDictionaryGetValueWithType(root.get(), key, 0);
-  return value ? value->clone() : nullptr;
+  const Value* value = CFDictionaryGetValueWithType(root.get(), key, 0);
+  return value ? value->deepCopy(false) : nullptr;
 }
 
 int ossFilterCreatePsPjlTables(stPsPjlTables* tables, const char* modelFolder) {
   ossFilterFreePsPjlTables(tables);
   // The file is read once; every root key comes from the same read.
-  std::unique_ptr<PlistObject> root =
+  platform::values::ValueRef root =
       MyPListCreateDictionaryFromPath(sFilterCustomizePath(modelFolder).c_str());
-  const PlistObject* components = child(root.get(), "PDL_Compornents", kPlistTypeDictionary);
+  const Value* components = child(root.get(), "PDL_Compornents", kPlistTypeDictionary);
   if (!components) return -1;
 
   std::vector<stDictEntry>& reserve = reservePanes();
@@ -278,7 +277,7 @@ int ossFilterCreatePsPjlTables(stPsPjlTables* tables, const char* modelFolder) {
   vStoreDetailForEncodeTable(root.get(), "JobTicketEncodeType", &tables->encodeList);
   vStoreDetailForEncodeTable(root.get(), "JobTicketDesType", &tables->desList);
   vStoreDetailForEncodeTable(root.get(), "JobTicketAesType", &tables->aesList);
-  if (const PlistObject* embed = child(root.get(), "PJLEmbedEnable", kPlistTypeBoolean)) {
+  if (const Value* embed = child(root.get(), "PJLEmbedEnable", kPlistTypeBoolean)) {
     tables->embedEnable = embed->boolValue();
   }
   return 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plist/PlistObject.h"
+#include "values/Value.h"
 
 // Room of the texts taken from the file (the printer's panes and PJL
 // parser were made for these sizes): names and values, templates.
@@ -89,7 +89,7 @@ int ossFilterCreatePsPjlTables(stPsPjlTables* tables, const char* modelFolder);
 int ossFilterFreePsPjlTables(stPsPjlTables* tables);
 
 // The value under a root key of the model's customisation file, or null.
-std::unique_ptr<platform::plist::PlistObject> MyEntryPListCreateCustomDictionary(
-    const char* modelFolder, const char* key);
+platform::values::ValueRef MyEntryPListCreateCustomDictionary(const char* modelFolder,
+                                                              const char* key);
 // A property-list file, or null.
-std::unique_ptr<platform::plist::PlistObject> MyPListCreateDictionaryFromPath(const char* path);
+platform::values::ValueRef MyPListCreateDictionaryFromPath(const char* path);

@@ -8,14 +8,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::plist::LibplistReader reader;
-  std::unique_ptr<platform::plist::PlistObject> root =
+  platform::values::ValueRef root =
       reader.parse(std::string(reinterpret_cast<const char*>(data), size));
   if (!root) return 0;
-  const platform::plist::PlistObject* value =
+  const platform::values::Value* value =
       CFDictionaryGetValueWithType(root.get(), "ProductVersion", kPlistTypeString);
   if (value) (void)value->utf16Length();
-  const platform::plist::PlistObject* parts =
+  const platform::values::Value* parts =
       CFDictionaryGetValueWithType(root.get(), "PDL_Compornents", kPlistTypeDictionary);
-  if (parts) (void)parts->clone();
+  if (parts) (void)parts->deepCopy(false);
   return 0;
 }

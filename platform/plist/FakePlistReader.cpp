@@ -4,15 +4,15 @@
 namespace platform {
 namespace plist {
 
-void FakePlistReader::add(const std::string& path, std::unique_ptr<PlistObject> value) {
+void FakePlistReader::add(const std::string& path, values::ValueRef value) {
   files_[path] = std::move(value);
 }
 
-std::unique_ptr<PlistObject> FakePlistReader::readFile(const std::string& path) const {
+values::ValueRef FakePlistReader::readFile(const std::string& path, Mutability mutability) const {
   ++reads_[path];
   auto it = files_.find(path);
   if (it == files_.end() || !it->second) return nullptr;
-  return it->second->clone();
+  return it->second->deepCopy(mutability == Mutability::MutableContainers);
 }
 
 int FakePlistReader::reads(const std::string& path) const {

@@ -10,13 +10,14 @@ namespace plist {
 class FakePlistReader : public PlistReader {
  public:
   // readFile(path) answers a copy of value from now on.
-  void add(const std::string& path, std::unique_ptr<PlistObject> value);
-  std::unique_ptr<PlistObject> readFile(const std::string& path) const override;
+  void add(const std::string& path, values::ValueRef value);
+  values::ValueRef readFile(const std::string& path,
+                            Mutability mutability = Mutability::Immutable) const override;
   // How often a path was asked for.
   int reads(const std::string& path) const;
 
  private:
-  std::map<std::string, std::unique_ptr<PlistObject>> files_;
+  std::map<std::string, values::ValueRef> files_;
   mutable std::map<std::string, int> reads_;
 };
 

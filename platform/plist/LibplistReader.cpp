@@ -1,5 +1,5 @@
 // Property-list files through libplist: the file is parsed into libplist's
-// tree, copied into PlistObject values and the tree is freed at once.
+// tree, copied into the value model and the tree is freed at once.
 #include "plist/LibplistReader.h"
 
 #include <fcntl.h>
@@ -22,10 +22,10 @@ struct PlistFree {
 };
 using PlistHandle = std::unique_ptr<void, PlistFree>;
 
-std::unique_ptr<PlistObject> convert(plist_t node, int depth);
+values::ValueRef convert(plist_t node, int depth, bool mut);
 
-std::unique_ptr<PlistObject> convertDict(plist_t node, int depth) {
-  auto dict = PlistObject::makeDictionary();
+values::ValueRef convertDict(plist_t node, int depth, bool mut) {
+  values::ValueRef dict = values::Value::makeDictionary(true);
   plist_dict_iter iter = nullptr;
   plist_dict_new_iter(node, &iter);
   if (!iter) return nullptr;
@@ -37,7 +37,7 @@ std::unique_ptr<PlistObject> convertDict(plist_t node, int depth) {
       free(key);
       break;
     }
-    std::unique_ptr<PlistObject> converted = convert(value, depth + 1);
+    values::ValueRef converted = convert(value, depth + 1, mut);
     bool ok = key && converted;
     if (ok) dict->set(key, std::move(converted));
     free(key);
@@ -50,60 +50,66 @@ std::unique_ptr<PlistObject> convertDict(plist_t node, int depth) {
   return dict;
 }
 
-std::unique_ptr<PlistObject> convertArray(plist_t node, int depth) {
-  auto array = PlistObject::makeArray();
+values::ValueRef convertArray(plist_t node, int depth, bool mut) {
+  values::ValueRef array = values::Value::makeArray(true);
   uint32_t n = plist_array_get_size(node);
   for (uint32_t i = 0; i < n; ++i) {
-    std::unique_ptr<PlistObject> item = convert(plist_array_get_item(node, i), depth + 1);
+    values::ValueRef item = convert(plist_array_get_item(node, i), depth + 1, mut);
     if (!item) return nullptr;
     array->append(std::move(item));
   }
   return array;
 }
 
-std::unique_ptr<PlistObject> convertScalar(plist_t node) {
+values::ValueRef convertScalar(plist_t node) {
   switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
       uint64_t len = 0;
       const char* s = plist_get_string_ptr(node, &len);
-      return PlistObject::makeString(s ? std::string(s, static_cast<size_t>(len)) : std::string());
+      return values::Value::makeString(s ? std::string(s, static_cast<size_t>(len))
+                                         : std::string());
     }
     case PLIST_BOOLEAN: {
       uint8_t b = 0;
       plist_get_bool_val(node, &b);
-      return PlistObject::makeBoolean(b != 0);
+      return values::Value::makeBoolean(b != 0);
     }
     case PLIST_UINT: {
       // Negative integers come back as their two's-complement bits.
       uint64_t u = 0;
       plist_get_uint_val(node, &u);
-      return PlistObject::makeInteger(static_cast<int64_t>(u));
+      return values::Value::makeInteger(static_cast<int64_t>(u));
     }
     case PLIST_REAL: {
       double d = 0;
       plist_get_real_val(node, &d);
-      return PlistObject::makeReal(d);
+      return values::Value::makeReal(d);
     }
     case PLIST_DATA: {
       uint64_t len = 0;
       const char* p = plist_get_data_ptr(node, &len);
-      return PlistObject::makeData(p ? std::string(p, static_cast<size_t>(len)) : std::string());
+      return values::Value::makeData(p ? std::string(p, static_cast<size_t>(len)) : std::string());
     }
     case PLIST_DATE: {
       int32_t sec = 0, usec = 0;
       plist_get_date_val(node, &sec, &usec);
-      return PlistObject::makeDate(sec + usec / 1e6);
+      return values::Value::makeDate(sec + usec / 1e6);
     }
     default:
       return nullptr;
   }
 }
 
-std::unique_ptr<PlistObject> convert(plist_t node, int depth) {
+values::ValueRef convert(plist_t node, int depth, bool mut) {
   if (!node || depth > kMaxDepth) return nullptr;
   plist_type type = plist_get_node_type(node);
-  if (type == PLIST_DICT) return convertDict(node, depth);
-  if (type == PLIST_ARRAY) return convertArray(node, depth);
+  if (type == PLIST_DICT || type == PLIST_ARRAY) {
+    values::ValueRef built =
+        type == PLIST_DICT ? convertDict(node, depth, mut) : convertArray(node, depth, mut);
+    // Built mutable, then the whole tree frozen once when asked for an
+    // immutable one.
+    return built && !mut && depth == 0 ? built->deepCopy(false) : built;
+  }
   return convertScalar(node);
 }
 
@@ -128,18 +134,18 @@ bool readWhole(const std::string& path, std::string* out) {
 
 }  // namespace
 
-std::unique_ptr<PlistObject> LibplistReader::parse(const std::string& bytes) const {
+values::ValueRef LibplistReader::parse(const std::string& bytes, Mutability mutability) const {
   if (bytes.empty() || bytes.size() > kMaxFileSize) return nullptr;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   PlistHandle owner(root);
-  return convert(root, 0);
+  return convert(root, 0, mutability == Mutability::MutableContainers);
 }
 
-std::unique_ptr<PlistObject> LibplistReader::readFile(const std::string& path) const {
+values::ValueRef LibplistReader::readFile(const std::string& path, Mutability mutability) const {
   std::string bytes;
   if (!readWhole(path, &bytes)) return nullptr;
-  return parse(bytes);
+  return parse(bytes, mutability);
 }
 
 const PlistReader& defaultPlistReader() {

@@ -1,5 +1,6 @@
 // The libplist reader: every value kind of an XML property list arrives as
-// its PlistObject, and files that are no property list give null.
+// its value, mutable or not as asked, and files that are no property list
+// give null.
 #include <gtest/gtest.h>
 
 #include "plist/LibplistReader.h"
@@ -16,11 +17,11 @@ const char kHead[] =
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n";
 
-std::unique_ptr<PlistObject> readXml(const std::string& body) {
+values::ValueRef readXml(const std::string& body, Mutability m = Mutability::Immutable) {
   testsupport::TempDir dir;
   std::string path = dir.file("t.plist");
   testsupport::writeFile(path, kHead + body + "</plist>\n");
-  return LibplistReader().readFile(path);
+  return LibplistReader().readFile(path, m);
 }
 
 TEST(LibplistReader, ReadsEveryValueKind) {
@@ -36,7 +37,7 @@ TEST(LibplistReader, ReadsEveryValueKind) {
       " <key>Bytes</key><data>QUJD</data>\n"
       "</dict>\n");
   ASSERT_TRUE(root);
-  ASSERT_EQ(root->kind(), PlistObject::Kind::Dictionary);
+  ASSERT_EQ(root->kind(), values::Value::Kind::Dictionary);
   EXPECT_EQ(root->count(), 8u);
   EXPECT_EQ(root->find("Text")->text(), "a & b");
   EXPECT_EQ(root->find("Count")->integerValue(), 42);
@@ -45,14 +46,26 @@ TEST(LibplistReader, ReadsEveryValueKind) {
   EXPECT_DOUBLE_EQ(root->find("Scale")->realValue(), 0.5);
   EXPECT_TRUE(root->find("On")->boolValue());
   EXPECT_FALSE(root->find("Off")->boolValue());
-  const PlistObject* list = root->find("List");
+  const values::Value* list = root->find("List");
   ASSERT_EQ(list->count(), 2u);
   EXPECT_EQ(list->at(0)->text(), "x");
-  EXPECT_EQ(list->at(1)->kind(), PlistObject::Kind::Dictionary);
+  EXPECT_EQ(list->at(1)->kind(), values::Value::Kind::Dictionary);
   EXPECT_EQ(list->at(2), nullptr);
-  EXPECT_EQ(root->find("Bytes")->kind(), PlistObject::Kind::Data);
+  EXPECT_EQ(root->find("Bytes")->kind(), values::Value::Kind::Data);
   EXPECT_EQ(root->find("Bytes")->text(), "ABC");
   EXPECT_EQ(root->find("Missing"), nullptr);
+}
+
+TEST(LibplistReader, GivesTheAskedMutabilityToEveryContainer) {
+  const char* body = "<dict><key>T9</key><dict><key>L</key><array/></dict></dict>\n";
+  values::ValueRef frozen = readXml(body);
+  ASSERT_TRUE(frozen);
+  EXPECT_FALSE(frozen->isMutable());
+  EXPECT_FALSE(frozen->get("T9")->get("L")->isMutable());
+  EXPECT_FALSE(frozen->get("T9")->set("X", values::Value::makeString("x")));
+  values::ValueRef open = readXml(body, Mutability::MutableContainers);
+  ASSERT_TRUE(open);
+  EXPECT_TRUE(open->get("T9")->get("L")->append(values::Value::makeString("x")));
 }
 
 TEST(LibplistReader, KeepsUtf8TextWhole) {

@@ -1,0 +1,31 @@
+// The secret keys. Each pane adds the keys of its own secrets here.
+#include "pdehost/SecretKeys.h"
+
+#include "values/Utf16.h"
+
+namespace platform {
+namespace pdehost {
+namespace {
+
+const char* const kSecretKeys[] = {
+    // The mono series' hold PINs: the secure-print pane's, PaneSuite's.
+    "xq.veldora.printers.T9.secureKey",
+    "JRHOLDKEY",
+};
+
+}  // namespace
+
+bool isSecretKey(const std::string& key) {
+  std::string last = key.substr(key.rfind('/') + 1);
+  for (const char* secret : kSecretKeys) {
+    if (last == secret) return true;
+  }
+  return false;
+}
+
+std::string maskedValue(const std::string& value) {
+  return std::string(values::utf16Length(value), '*');
+}
+
+}  // namespace pdehost
+}  // namespace platform
