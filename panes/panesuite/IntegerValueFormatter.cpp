@@ -1,7 +1,6 @@
 // The PIN field's formatter.
 #include "IntegerValueFormatter.h"
 
-#include "FormatterText.h"
 #include "values/Utf16.h"
 
 namespace panesuite {
@@ -21,16 +20,6 @@ bool IntegerValueFormatter::isPartialStringValid(const std::string& partial,
     if (c < u'0' || c > u'9') return false;
   }
   return true;
-}
-
-std::optional<std::string> IntegerValueFormatter::stringForObjectValue(
-    const platform::values::ValueRef& object) const {
-  return textOfObjectValue(object);
-}
-
-bool IntegerValueFormatter::getObjectValue(platform::values::ValueRef* object,
-                                           const std::string& forString, std::string*) const {
-  return objectValueOfText(object, forString);
 }
 
 }  // namespace panesuite

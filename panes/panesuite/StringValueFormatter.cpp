@@ -1,7 +1,6 @@
 // The free-text fields' formatter.
 #include "StringValueFormatter.h"
 
-#include "FormatterText.h"
 #include "PaneSuiteBundle.h"
 #include "values/Utf16.h"
 
@@ -35,16 +34,6 @@ bool StringValueFormatter::isPartialStringValid(const std::string& partial,
     alert.runModal();
   }
   return false;
-}
-
-std::optional<std::string> StringValueFormatter::stringForObjectValue(
-    const platform::values::ValueRef& object) const {
-  return textOfObjectValue(object);
-}
-
-bool StringValueFormatter::getObjectValue(platform::values::ValueRef* object,
-                                          const std::string& forString, std::string*) const {
-  return objectValueOfText(object, forString);
 }
 
 }  // namespace panesuite

@@ -2,16 +2,14 @@
 // numbers): a maximum length and no '"' typed or pasted, optionally with an
 // alert that tells the user why a keystroke was refused.
 #pragma once
-#include <optional>
 #include <string>
 
-#include "values/Value.h"
-#include "widgets/TextField.h"
+#include "TextFormatter.h"
 #include "widgets/Window.h"
 
 namespace panesuite {
 
-class StringValueFormatter : public platform::widgets::Formatter {
+class StringValueFormatter : public TextFormatter {
  public:
   // init: at most 32 characters, no alert.
   StringValueFormatter();
@@ -25,9 +23,6 @@ class StringValueFormatter : public platform::widgets::Formatter {
   bool isPartialStringValid(const std::string& partial, platform::widgets::Range proposedSelection,
                             const std::string& original, platform::widgets::Range originalSelection,
                             std::string* replacement, std::string* error) override;
-  std::optional<std::string> stringForObjectValue(const platform::values::ValueRef& object) const;
-  bool getObjectValue(platform::values::ValueRef* object, const std::string& forString,
-                      std::string* errorDescription) const;
 
  private:
   std::u16string quoteSymbol = u"\"";
