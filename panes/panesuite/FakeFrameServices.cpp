@@ -18,6 +18,12 @@ int FakeFrameServices::AHRegisterHelpBook(const std::string& path) {
   return helpResult;
 }
 
+int FakeFrameServices::AHGotoPage(const std::string& book, const std::string& page,
+                                  const std::string& anchor) {
+  helpPages.push_back(book + "|" + page + "|" + anchor);
+  return helpResult;
+}
+
 size_t FakeFrameServices::count(const std::string& line, bool prefix) const {
   size_t n = 0;
   for (const std::string& l : lines) {

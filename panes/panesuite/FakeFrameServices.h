@@ -21,10 +21,12 @@ class FakeFrameServices : public FrameServices {
   FakeFrameServices& operator=(const FakeFrameServices&) = delete;
 
   void log(const std::string& line) override;
-  std::optional<std::string> getOSLanguage() override { return language; }
+  std::optional<std::string> preferredLanguage() override { return language; }
   int getOSMejorVersion() override { return major; }
   int getOSMinorVersion() override { return minor; }
   int AHRegisterHelpBook(const std::string& path) override;
+  int AHGotoPage(const std::string& book, const std::string& page,
+                 const std::string& anchor) override;
 
   // The recorded lines that equal line, or that begin with it when prefix.
   size_t count(const std::string& line, bool prefix = false) const;
@@ -36,6 +38,7 @@ class FakeFrameServices : public FrameServices {
   int helpResult = 0;
   std::vector<std::string> lines;
   std::vector<std::string> helpBooks;
+  std::vector<std::string> helpPages;  // "book|page|anchor"
 
  private:
   FrameServices* previous_;

@@ -1,37 +1,51 @@
-// The default services and the process-wide choice of the instance in use.
+// The platform's services and the process-wide choice of the instance in use.
 #include "FrameServices.h"
 
-#include <unistd.h>
+#include "OSUtility.h"
+#include "system/Languages.h"
+#include "system/Log.h"
+#include "system/OSVersion.h"
+#include "widgets/HelpViewer.h"
 
 namespace panesuite {
 namespace {
 
-class DefaultFrameServices : public FrameServices {
+namespace system = platform::system;
+
+class PlatformFrameServices : public FrameServices {
  public:
-  void log(const std::string& line) override {
-    std::string out = line + "\n";
-    const char* p = out.data();
-    size_t left = out.size();
-    while (left > 0) {
-      ssize_t n = ::write(STDERR_FILENO, p, left);
-      if (n <= 0) return;
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
+  void log(const std::string& line) override { system::logMessage(line); }
+  std::optional<std::string> preferredLanguage() override {
+    std::vector<std::string> languages = system::preferredLanguages();
+    if (languages.empty()) return std::nullopt;
+    return languages.front();
   }
-  std::optional<std::string> getOSLanguage() override { return std::nullopt; }
-  int getOSMejorVersion() override { return 0; }
-  int getOSMinorVersion() override { return 0; }
-  int AHRegisterHelpBook(const std::string&) override { return 0; }
+  // The version numbers are macOS's only on Darwin; elsewhere there is no
+  // 10.x release to match.
+  int getOSMejorVersion() override {
+    system::OSVersion v = system::currentOSVersion();
+    return v.isDarwin() ? v.major : 0;
+  }
+  int getOSMinorVersion() override {
+    system::OSVersion v = system::currentOSVersion();
+    return v.isDarwin() ? v.minor : 0;
+  }
+  int AHRegisterHelpBook(const std::string& path) override {
+    return platform::widgets::HelpViewer::shared().registerHelpBook(path);
+  }
+  int AHGotoPage(const std::string& book, const std::string& page,
+                 const std::string& anchor) override {
+    return platform::widgets::HelpViewer::shared().gotoPage(book, page, anchor);
+  }
 };
 
-DefaultFrameServices gDefault;
+PlatformFrameServices gPlatform;
 FrameServices* gServices = nullptr;
 
 }  // namespace
 
 FrameServices& frameServices() {
-  return gServices ? *gServices : gDefault;
+  return gServices ? *gServices : gPlatform;
 }
 
 FrameServices* setFrameServices(FrameServices* services) {
@@ -41,8 +55,7 @@ FrameServices* setFrameServices(FrameServices* services) {
 }
 
 bool isOSVersion10_6() {
-  FrameServices& os = frameServices();
-  return os.getOSMejorVersion() == 10 && os.getOSMinorVersion() == 6;
+  return OSUtility::getOSMejorVersion() == 10 && OSUtility::getOSMinorVersion() == 6;
 }
 
 }  // namespace panesuite

@@ -1,6 +1,8 @@
 // The print-dialog host's callback object as PaneSuite's frame sees it. The
 // host hands one to the plug-in with every panel request; the PPD data store
 // and its parser keep it (not owned) and ask it for the queue's PPD.
+// PDEHostCallback is this over the dialog's own callback object; tests and
+// the fuzz target answer set bytes.
 #pragma once
 #include <optional>
 #include <string>

@@ -348,6 +348,7 @@ TEST(PPDCrossCheckTest, AgreesWithLibcupsOnTheFixtures) {
       {"fixture-latin2.ppd", {"en"}},
       {"fixture-crlf.ppd", {"en", "fr"}},
       {"fixture-keywords.ppd", {"en", "fr"}},
+      {"fixture-host.ppd", {"en", "fr"}},
   };
   for (const auto& f : fixtures) {
     for (const std::string& language : f.second) {

@@ -7,6 +7,7 @@
 
 #include "FrameServices.h"
 #include "HelpBook.h"
+#include "PDEHostCallback.h"
 #include "TraceLine.h"
 
 namespace panesuite {
@@ -25,6 +26,15 @@ auto answered(Question question) -> decltype(question()) {
 }  // namespace
 
 PPDDataStorage::PPDDataStorage(HostCallback* callback) {
+  initWithCallback(callback);
+}
+
+PPDDataStorage::PPDDataStorage(std::shared_ptr<platform::pdehost::PDEPlugInCallback> callback)
+    : _hostCallback(callback ? std::make_unique<PDEHostCallback>(std::move(callback)) : nullptr) {
+  initWithCallback(_hostCallback.get());
+}
+
+void PPDDataStorage::initWithCallback(HostCallback* callback) {
   if (!callback) return;
   _ppdParser = std::make_unique<PPDOptionParser>(callback);
   _ppdParser->parsePPDAndSaveGroupsTo(_ppdUIGroup, _ppdFeatureObject);

@@ -12,6 +12,7 @@
 #include "HostCallback.h"
 #include "PPDOptionParser.h"
 #include "PPDUIOption.h"
+#include "pdehost/PDEProtocols.h"
 
 namespace panesuite {
 
@@ -21,6 +22,10 @@ class PPDDataStorage {
   // book. Without a callback nothing is made and every question answers
   // nothing.
   explicit PPDDataStorage(HostCallback* callback);
+  // initWithCallback: with the print dialog's callback object, which the
+  // store keeps while it lives; its PPD is read through the callback's
+  // printer.
+  explicit PPDDataStorage(std::shared_ptr<platform::pdehost::PDEPlugInCallback> callback);
   ~PPDDataStorage();
   PPDDataStorage(const PPDDataStorage&) = delete;
   PPDDataStorage& operator=(const PPDDataStorage&) = delete;
@@ -47,10 +52,14 @@ class PPDDataStorage {
   std::optional<std::string> isOptionInstalled(const std::string& keyword);
 
  private:
+  void initWithCallback(HostCallback* callback);
   std::shared_ptr<PPDUIOption> record(const std::string& keyword) const;
   void resolveDefaults();
   void registerHelpBook();
 
+  // The host's callback as the parser reads it; made before the parser and
+  // gone after it.
+  std::unique_ptr<HostCallback> _hostCallback;
   std::unique_ptr<PPDOptionParser> _ppdParser;
   PPDFeatureMap _ppdFeatureObject;
   PPDGroupMap _ppdUIGroup;

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "FrameServices.h"
+#include "OSUtility.h"
 #include "PPDTextDecoding.h"
 #include "TraceLine.h"
 
@@ -77,7 +78,7 @@ PPDOptionParser::PPDOptionParser(HostCallback* callback) : _pdeCallbackObj(callb
 std::string PPDOptionParser::getCurrentPPDLanguage() {
   static const std::map<std::string, std::string> kPPDLanguages = {
       {"zh-Hans", "zh_CN"}, {"zh-Hant", "zh_TW"}, {"nb", "no"}, {"pt-PT", "pt"}, {"pt-BR", "pt"}};
-  std::optional<std::string> language = frameServices().getOSLanguage();
+  std::optional<std::string> language = OSUtility::getOSLanguage();
   if (language) {
     auto it = kPPDLanguages.find(*language);
     _curOSLang = it == kPPDLanguages.end() ? *language : it->second;

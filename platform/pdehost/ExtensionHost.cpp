@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "system/Languages.h"
 #include "widgets/NotificationCenter.h"
 
 namespace platform {
@@ -60,6 +61,8 @@ bool ExtensionHost::open(const DialogSetup& setup, std::string* error) {
   printer_ = printing::Printer::open(name, setup.ppdPath, setup.deviceUri, error);
   if (!printer_) return false;
   language_ = printing::dialogLanguage(setup.language, std::getenv("LANG"));
+  // The dialog's language is the user's first language for every plug-in.
+  system::setPreferredLanguages({language_});
   callback_ = std::make_shared<HostCallback>(printer_, language_, setup.storedSettings);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "system/Languages.h"
 #include "system/Log.h"
 #include "system/OSVersion.h"
 #include "system/SystemPaths.h"
@@ -49,6 +50,14 @@ TEST(OSVersion, ParsesReleaseNumbersAndTakesTheSeam) {
   EXPECT_EQ(currentOSVersion().minor, 6);
   setOSVersionForTesting(std::nullopt);
   EXPECT_EQ(currentOSVersion().systemName, "Linux");
+}
+
+TEST(Languages, AreTheOnesTheHostSetAndNoneBefore) {
+  EXPECT_TRUE(preferredLanguages().empty());
+  setPreferredLanguages({"he", "en"});
+  EXPECT_EQ(preferredLanguages(), (std::vector<std::string>{"he", "en"}));
+  setPreferredLanguages({});
+  EXPECT_TRUE(preferredLanguages().empty());
 }
 
 TEST(SystemPaths, OverrideAndInstalledValue) {

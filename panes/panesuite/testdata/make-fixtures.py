@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the PPD fixtures of the PaneSuite parser's cross-check with libcups.
+"""Writes the PPD fixtures of the PaneSuite parser's cross-check with libcups
+(fixture-host.ppd also serves the tests that open it through the host).
 
 Each fixture is one small T9-style PPD: its main lines in the encoding its
 *LanguageEncoding names, its translation lines ("*ll." and "*ll_CC.") in
@@ -144,6 +145,12 @@ ZH_TW_TRANSLATIONS = [
     "*zh_TW.Translation Paper/\u7d19\u5f35: \"\"\n",
 ]
 
+HEBREW_TRANSLATIONS = [
+    "*he.Translation InputSlot/\u05de\u05e7\u05d5\u05e8 \u05d4\u05e0\u05d9\u05d9\u05e8: \"\"\n",
+    "*he.InputSlot Tray1/\u05de\u05d2\u05e9 1: \"\"\n",
+    "*he.Translation Paper/\u05e0\u05d9\u05d9\u05e8: \"\"\n",
+]
+
 KEYWORDS_EXTRA = """*OpenGroup: Odd/Odd Keywords
 *OpenUI *Tray(1)/Tray One: PickOne
 *DefaultTray(1): On
@@ -179,6 +186,7 @@ write("fixture-macroman.ppd", "MacStandard", "mac_roman", MAC, FRENCH_TRANSLATIO
 write("fixture-windows.ppd", "WindowsANSI", "cp1252", WINDOWS, GERMAN_TRANSLATIONS)
 write("fixture-latin2.ppd", "ISOLatin2", "iso-8859-2", LATIN2, [])
 write("fixture-crlf.ppd", "UTF-8", "utf-8", FRENCH, FRENCH_TRANSLATIONS, line_end="\r\n")
+write("fixture-host.ppd", "UTF-8", "utf-8", ENGLISH, FRENCH_TRANSLATIONS + HEBREW_TRANSLATIONS)
 write("fixture-keywords.ppd", "ISOLatin1", "iso-8859-1", ENGLISH,
       ["*fr.Translation Q.Mode/Mode de qualit\u00e9: \"\"\n",
        "*fr.Q.Mode Fine/Fin: \"\"\n"], extra=KEYWORDS_EXTRA)
