@@ -3,8 +3,10 @@
 // dictionaries, the date and time parts, 64-bit numbers, text cuts, the
 // limits of the arrays and what bad dictionaries leave alone.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -85,6 +87,33 @@ std::string sample(const std::string& name) {
   return testsupport::readFile(std::string(CORVANE_SIM_REPLIES) + "/" + name);
 }
 
+// The common fields of a control.
+struct Common {
+  uint8_t name;
+  const char* customName;
+  const char* message;
+  const char* id;
+  uint8_t usageType, editType, type;
+};
+
+void setCommon(_Control& c, const Common& common) {
+  c.name = common.name;
+  snprintf(c.customName, sizeof c.customName, "%s", common.customName);
+  snprintf(c.message, sizeof c.message, "%s", common.message);
+  snprintf(c.id, sizeof c.id, "%s", common.id);
+  c.usageType = common.usageType;
+  c.editType = common.editType;
+  c.type = common.type;
+}
+
+// The year and the texts of month, day, hour, minute, zone hour, zone minute.
+void setDate(_DateAndTimeControl& d, int16_t year, const std::array<const char*, 6>& texts) {
+  char* const slots[] = {d.value.month,  d.value.day,     d.value.hour,
+                         d.value.minute, d.timeZone.hour, d.timeZone.minute};
+  d.value.year = year;
+  for (size_t i = 0; i < texts.size(); ++i) snprintf(slots[i], 8, "%s", texts[i]);
+}
+
 class MiddleServerRoundTrip : public ::testing::TestWithParam<Format> {};
 
 INSTANTIATE_TEST_SUITE_P(BothForms, MiddleServerRoundTrip,
@@ -98,13 +127,7 @@ TEST_P(MiddleServerRoundTrip, AStringAndAToggleControlComeBackWhole) {
   strcpy(r->language, "de");
   r->controlList.arraySize = 2;
   _Control& s = r->controlList.control[0];
-  s.name = 1;
-  strcpy(s.customName, "Projekt");
-  strcpy(s.message, "Kostenstelle \xE2\x82\xAC");
-  strcpy(s.id, "project");
-  s.usageType = 1;
-  s.editType = 2;
-  s.type = kCRVControlString;
+  setCommon(s, {1, "Projekt", "Kostenstelle \xE2\x82\xAC", "project", 1, 2, kCRVControlString});
   strcpy(s.stringControl.value, "P-100");
   s.stringControl.displayType = 1;
   s.stringControl.keyBoardType = 2;
@@ -215,13 +238,7 @@ TEST(MiddleServerDictionary, DateAndTimePartsAreNumbersInTheDictionary) {
   _Control& c = r->controlList.control[0];
   c.type = kCRVControlDateAndTime;
   _DateAndTimeControl& d = c.dateAndTimeControl;
-  d.value.year = 2026;
-  strcpy(d.value.month, "07");
-  strcpy(d.value.day, "14");
-  strcpy(d.value.hour, "  9");
-  strcpy(d.value.minute, "x");
-  strcpy(d.timeZone.hour, "-05");
-  strcpy(d.timeZone.minute, "+30");
+  setDate(d, 2026, {"07", "14", "  9", "x", "-05", "+30"});
   d.displayType = 3;
   ValueRef dict = toDict(*r);
   const Value* value = path(control(dict.get(), 0), {"dateAndTimeControl", "value"});
@@ -297,13 +314,7 @@ TEST(MiddleServerDictionary, AMultipleSelectionKeepsItsCommonKeysOnly) {
   Record r = newRecord();
   r->controlList.arraySize = 1;
   _Control& c = r->controlList.control[0];
-  c.name = 9;
-  strcpy(c.customName, "Finish");
-  strcpy(c.message, "Pick any");
-  strcpy(c.id, "finish");
-  c.usageType = 1;
-  c.editType = 1;
-  c.type = kCRVControlStaticMultipleSelection;
+  setCommon(c, {9, "Finish", "Pick any", "finish", 1, 1, kCRVControlStaticMultipleSelection});
   c.staticMultipleSelectionControl.valueList.arraySize = 1;
   strcpy(c.staticMultipleSelectionControl.valueList.value[0], "staple");
   c.staticMultipleSelectionControl.selectionList.arraySize = 1;
@@ -456,13 +467,7 @@ TEST_P(MiddleServerRoundTrip, EveryKindComesBackWhole) {
   search.max = 64;
   c[4].type = kCRVControlDateAndTime;
   _DateAndTimeControl& d = c[4].dateAndTimeControl;
-  d.value.year = -1;
-  strcpy(d.value.month, "12");
-  strcpy(d.value.day, "31");
-  strcpy(d.value.hour, "23");
-  strcpy(d.value.minute, "59");
-  strcpy(d.timeZone.hour, "-12");
-  strcpy(d.timeZone.minute, "45");
+  setDate(d, -1, {"12", "31", "23", "59", "-12", "45"});
   d.displayType = 255;
   d.defaultType = 2;
   c[5].type = kCRVControlToggle;
