@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 namespace plist {
@@ -113,6 +115,97 @@ values::ValueRef convert(plist_t node, int depth, bool mut) {
   return convertScalar(node);
 }
 
+// libplist 2.2 aborts (an assertion) when asked for a dictionary key that
+// holds U+0000, which a binary list's UTF-16 key can carry. Such a list is
+// found here, from its offset table, and refused before libplist reads it;
+// whatever else is wrong with a list is left for libplist to refuse.
+class BinaryKeyCheck {
+ public:
+  explicit BinaryKeyCheck(const std::string& bytes) : b_(bytes) {}
+
+  bool hasKeyWithZeroUnit() {
+    if (b_.size() < 40 || b_.compare(0, 6, "bplist") != 0) return false;
+    trailer_ = b_.size() - 32;
+    offsetSize_ = byte(trailer_ + 6);
+    refSize_ = byte(trailer_ + 7);
+    count_ = number(trailer_ + 8, 8);
+    table_ = number(trailer_ + 24, 8);
+    if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8 || table_ > trailer_ ||
+        count_ > (trailer_ - table_) / offsetSize_) {
+      return false;
+    }
+    checked_.assign(static_cast<size_t>(count_), 0);
+    for (uint64_t i = 0; i < count_; ++i) {
+      size_t at = 0, n = 0, refs = 0;
+      if (!objectAt(i, &at) || (byte(at) & 0xF0) != 0xD0 || !lengthAt(at, &n, &refs) ||
+          n > (trailer_ - refs) / refSize_) {
+        continue;
+      }
+      for (size_t k = 0; k < n; ++k) {
+        if (zeroUnitIn(number(refs + k * refSize_, refSize_))) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  uint8_t byte(size_t at) const { return static_cast<uint8_t>(b_[at]); }
+
+  uint64_t number(size_t at, size_t width) const {
+    uint64_t v = 0;
+    for (size_t i = 0; i < width; ++i) v = (v << 8) | byte(at + i);
+    return v;
+  }
+
+  bool objectAt(uint64_t ref, size_t* at) const {
+    if (ref >= count_) return false;
+    uint64_t offset = number(static_cast<size_t>(table_ + ref * offsetSize_), offsetSize_);
+    if (offset >= trailer_) return false;
+    *at = static_cast<size_t>(offset);
+    return true;
+  }
+
+  // The object's element count (in its marker, or an integer after it) and
+  // where its elements start.
+  bool lengthAt(size_t at, size_t* n, size_t* start) const {
+    uint64_t length = byte(at) & 0x0F;
+    size_t p = at + 1;
+    if (length == 0x0F) {
+      if (p >= trailer_ || (byte(p) & 0xF0) != 0x10 || (byte(p) & 0x0F) > 3) return false;
+      size_t width = size_t(1) << (byte(p) & 0x0F);
+      if (width > trailer_ - p - 1) return false;
+      length = number(p + 1, width);
+      p += 1 + width;
+    }
+    if (length > trailer_) return false;
+    *n = static_cast<size_t>(length);
+    *start = p;
+    return true;
+  }
+
+  // Whether the object is a UTF-16 string with a zero unit; each object is
+  // looked at once, however many dictionaries share it.
+  bool zeroUnitIn(uint64_t ref) {
+    size_t at = 0, units = 0, text = 0;
+    if (!objectAt(ref, &at) || checked_[static_cast<size_t>(ref)]) return false;
+    checked_[static_cast<size_t>(ref)] = 1;
+    if ((byte(at) & 0xF0) != 0x60 || !lengthAt(at, &units, &text) ||
+        units > (trailer_ - text) / 2) {
+      return false;
+    }
+    for (size_t u = 0; u < units; ++u) {
+      if (byte(text + 2 * u) == 0 && byte(text + 2 * u + 1) == 0) return true;
+    }
+    return false;
+  }
+
+  const std::string& b_;
+  size_t trailer_ = 0;
+  size_t offsetSize_ = 0, refSize_ = 0;
+  uint64_t count_ = 0, table_ = 0;
+  std::vector<uint8_t> checked_;
+};
+
 bool readWhole(const std::string& path, std::string* out) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -136,6 +229,7 @@ bool readWhole(const std::string& path, std::string* out) {
 
 values::ValueRef LibplistReader::parse(const std::string& bytes, Mutability mutability) const {
   if (bytes.empty() || bytes.size() > kMaxFileSize) return nullptr;
+  if (BinaryKeyCheck(bytes).hasKeyWithZeroUnit()) return nullptr;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   PlistHandle owner(root);

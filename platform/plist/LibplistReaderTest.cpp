@@ -89,6 +89,40 @@ TEST(LibplistReader, AnswersNullForWhatIsNoPropertyList) {
   EXPECT_EQ(reader.readFile(dir.file("cut.plist")), nullptr);
 }
 
+// A binary list of one dictionary entry: key and value objects as given.
+std::string binaryEntry(const std::string& key, const std::string& value) {
+  std::string b = "bplist00";
+  b += std::string("\xD1\x01\x02", 3);
+  size_t keyAt = b.size();
+  b += key;
+  size_t valueAt = b.size();
+  b += value;
+  size_t table = b.size();
+  b += static_cast<char>(8);
+  b += static_cast<char>(keyAt);
+  b += static_cast<char>(valueAt);
+  b += std::string(6, '\0');
+  b += "\x01\x01";
+  for (uint64_t field : {uint64_t(3), uint64_t(0), uint64_t(table)}) {
+    for (int i = 7; i >= 0; --i) b += static_cast<char>((field >> (8 * i)) & 0xFF);
+  }
+  return b;
+}
+
+TEST(LibplistReader, RefusesABinaryListWithAZeroInAKey) {
+  LibplistReader reader;
+  const std::string one("\x10\x01", 2);
+  values::ValueRef plain = reader.parse(binaryEntry(std::string("\x62\x00\x61\x00\x62", 5), one));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->find("ab")->integerValue(), 1);
+  EXPECT_EQ(reader.parse(binaryEntry(std::string("\x62\x00\x61\x00\x00", 5), one)), nullptr);
+  // A zero inside a string value is kept.
+  values::ValueRef value =
+      reader.parse(binaryEntry(std::string("\x51k", 2), std::string("\x62\x00\x61\x00\x00", 5)));
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->find("k")->text(), std::string("a\0", 2));
+}
+
 }  // namespace
 }  // namespace plist
 }  // namespace platform
