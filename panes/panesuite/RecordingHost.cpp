@@ -1,0 +1,87 @@
+// The panel tests' recording host and base.
+#include "RecordingHost.h"
+
+#include "Files.h"
+#include "LogSettings.h"
+#include "PaneSuiteBundle.h"
+#include "system/Languages.h"
+#include "system/UserAccount.h"
+
+namespace panesuite {
+namespace testing {
+
+namespace values = platform::values;
+
+namespace {
+
+std::shared_ptr<platform::printing::Printer> openPrinter(const std::string& path) {
+  std::string error;
+  auto printer = platform::printing::Printer::open("t9", path, "", &error);
+  EXPECT_TRUE(printer) << error;
+  return printer;
+}
+
+}  // namespace
+
+RecordingHost::RecordingHost(const std::string& ppdPath,
+                             const std::map<std::string, std::string>& stored)
+    : printer_(openPrinter(ppdPath)), session_(printer_, "en") {
+  for (const auto& entry : stored) {
+    settings_.setValue(entry.first, values::Value::makeString(entry.second));
+  }
+  if (printer_) pageFormat_.setPaperFromPPD(printer_->ppd(), nullptr);
+}
+
+bool RecordingHost::willChangePPDOptionKeyValue(const std::string& key, const std::string& choice) {
+  asked.push_back(key + "=" + choice);
+  return refused.count(key + "=" + choice) == 0;
+}
+
+std::string RecordingHost::setting(const std::string& key) const {
+  values::ValueRef v = settings_.getValue(key);
+  return v && v->isString() ? v->text() : "(none)";
+}
+
+std::vector<std::string> RecordingHost::settings() const {
+  std::vector<std::string> all;
+  for (const auto& entry : settings_.dictionary()->entries()) {
+    all.push_back(entry.first + "=" + entry.second->text());
+  }
+  return all;
+}
+
+std::string fixture(const std::string& name) {
+  return std::string(PANESUITE_TESTDATA) + "/" + name;
+}
+
+PanelTest::PanelTest() {
+  platform::system::setUserAccountForTesting(
+      platform::system::UserAccount{"alice", "Alice", dir.path(), dir.path() + "/Documents"});
+  std::string error;
+  auto bundle = platform::bundle::PluginBundle::openResources(PANESUITE_BUNDLE, &error);
+  EXPECT_TRUE(bundle) << error;
+  setPaneSuiteBundle(bundle);
+}
+
+PanelTest::~PanelTest() {
+  setPaneSuiteBundle(nullptr);
+  platform::system::setUserAccountForTesting(std::nullopt);
+  EXPECT_EQ(LogSettings::refCount(), 0) << "a diagnostics share was not given back";
+  while (LogSettings::getInstance()) LogSettings::deleteInstatnce();
+}
+
+std::string PanelTest::variant(const std::string& name,
+                               const std::vector<std::pair<std::string, std::string>>& replaced) {
+  std::string text = testsupport::readFile(fixture(name));
+  for (const auto& r : replaced) {
+    size_t at = text.find(r.first);
+    EXPECT_NE(at, std::string::npos) << r.first;
+    if (at != std::string::npos) text.replace(at, r.first.size(), r.second);
+  }
+  std::string path = dir.file("variant-" + std::to_string(++variants_) + ".ppd");
+  testsupport::writeFile(path, text);
+  return path;
+}
+
+}  // namespace testing
+}  // namespace panesuite
