@@ -108,6 +108,9 @@ bool PaperPanelController::saveValuesAndReturnError(std::string*) {
 }
 
 values::ValueRef PaperPanelController::summaryInfo() {
+  // Asked before the view was ever loaded, the summary still names its
+  // settings.
+  if (!_ppdFeatureDict) takeFeatureDictionaries("PaperPanelController");
   SummaryInfo summary;
   const std::pair<FeatureType, widgets::PopUpButton*> lines[] = {
       {PaperPanelModel::kPaperType, ibpPaperType.get()},

@@ -50,6 +50,29 @@ std::vector<std::string> RecordingHost::settings() const {
   return all;
 }
 
+AlertRecorder::AlertRecorder() {
+  platform::widgets::Application::shared().setModalDriver(this);
+}
+
+AlertRecorder::~AlertRecorder() {
+  platform::widgets::Application::shared().setModalDriver(nullptr);
+}
+
+long AlertRecorder::alertShown(platform::widgets::Alert& alert) {
+  alerts.push_back(alert.messageText);
+  return 0;
+}
+
+std::vector<std::string> summaryLines(const values::ValueRef& summary) {
+  std::vector<std::string> lines;
+  const values::Value* order = summary ? summary->find("Summary Display Order") : nullptr;
+  if (!order) return lines;
+  for (const auto& title : order->items()) {
+    lines.push_back(title->text() + "=" + values::stringFor(summary.get(), title->text()));
+  }
+  return lines;
+}
+
 std::string fixture(const std::string& name) {
   return std::string(PANESUITE_TESTDATA) + "/" + name;
 }

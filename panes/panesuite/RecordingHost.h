@@ -17,6 +17,7 @@
 #include "TempDir.h"
 #include "pdehost/PDEProtocols.h"
 #include "printing/Printer.h"
+#include "widgets/Window.h"
 
 namespace panesuite {
 namespace testing {
@@ -50,6 +51,20 @@ class RecordingHost : public platform::pdehost::PDEPlugInCallback {
   platform::printing::PrintSession session_;
   platform::printing::PageFormat pageFormat_;
 };
+
+// The user at the keyboard: every alert's text is recorded and its first
+// button pressed. In place for its lifetime.
+class AlertRecorder : public platform::widgets::ModalDriver {
+ public:
+  AlertRecorder();
+  ~AlertRecorder() override;
+  void runModal(platform::widgets::Window&) override {}
+  long alertShown(platform::widgets::Alert& alert) override;
+  std::vector<std::string> alerts;
+};
+
+// The summary's lines in its display order, as "title=text".
+std::vector<std::string> summaryLines(const platform::values::ValueRef& summary);
 
 // The fixture PPD of testdata/ by name.
 std::string fixture(const std::string& name);
