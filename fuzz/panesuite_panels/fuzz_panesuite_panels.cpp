@@ -11,30 +11,16 @@
 #include <string>
 
 #include "FakeFrameServices.h"
-#include "HelpBook.h"
 #include "LogSettings.h"
 #include "PDEPluginInterfaceG2.h"
 #include "printing/PageFormat.h"
 #include "printing/PrintSession.h"
 #include "printing/PrintSettings.h"
-#include "system/SystemPaths.h"
 
 using namespace panesuite;
 namespace widgets = platform::widgets;
 
 namespace {
-
-FakeFrameServices& services() {
-  static FakeFrameServices* s = [] {
-    auto* made = new FakeFrameServices;
-    made->keepLines = false;
-    setHelpBookPathFormatForTesting("/nonexistent/veldora-fuzz/%@/PaneSuite.bundle");
-    // The panels take shares of the diagnostics switch: never a real marker.
-    platform::system::setSystemPath("startlog", "/nonexistent/veldora-fuzz/startlog");
-    return made;
-  }();
-  return *s;
-}
 
 // The dialog: its settings, and a conflict answer of the input's choosing.
 class Host : public platform::pdehost::PDEPlugInCallback {
@@ -110,7 +96,7 @@ void workFeature(Controls& c, const OptionList& options) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kLanguages[] = {"en", "fr", "he", "ar", "ja", "zh-Hans", "", "pt-BR"};
   if (size == 0) return 0;
-  FakeFrameServices& os = services();
+  FakeFrameServices& os = quietFrameServices();
   os.language = std::string(kLanguages[data[0] & 7]);
   std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   size_t split = rest.find('\0');

@@ -5,6 +5,7 @@
 // the paper panel's default, refused choice and save.
 #include <gtest/gtest.h>
 
+#include "FixtureVariant.h"
 #include "support/Files.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -41,15 +42,8 @@ class PaneSuitePanehost : public ::testing::Test {
 
   // A copy of the fixture with a text replaced.
   std::string variant(const std::vector<std::pair<std::string, std::string>>& replaced) {
-    std::string text = testsupport::readFile(kPPD);
-    for (const auto& r : replaced) {
-      size_t at = text.find(r.first);
-      EXPECT_NE(at, std::string::npos) << r.first;
-      if (at != std::string::npos) text.replace(at, r.first.size(), r.second);
-    }
-    std::string path = dir.file("variant-" + std::to_string(++variants_) + ".ppd");
-    testsupport::writeFile(path, text);
-    return path;
+    return panesuite::testing::writeFixtureVariant(
+        kPPD, replaced, dir.file("variant-" + std::to_string(++variants_) + ".ppd"));
   }
 
   testsupport::TempDir dir;

@@ -1,7 +1,7 @@
 // The panel tests' recording host and base.
 #include "RecordingHost.h"
 
-#include "Files.h"
+#include "FixtureVariant.h"
 #include "LogSettings.h"
 #include "PaneSuiteBundle.h"
 #include "system/Languages.h"
@@ -95,15 +95,8 @@ PanelTest::~PanelTest() {
 
 std::string PanelTest::variant(const std::string& name,
                                const std::vector<std::pair<std::string, std::string>>& replaced) {
-  std::string text = testsupport::readFile(fixture(name));
-  for (const auto& r : replaced) {
-    size_t at = text.find(r.first);
-    EXPECT_NE(at, std::string::npos) << r.first;
-    if (at != std::string::npos) text.replace(at, r.first.size(), r.second);
-  }
-  std::string path = dir.file("variant-" + std::to_string(++variants_) + ".ppd");
-  testsupport::writeFile(path, text);
-  return path;
+  return writeFixtureVariant(fixture(name), replaced,
+                             dir.file("variant-" + std::to_string(++variants_) + ".ppd"));
 }
 
 }  // namespace testing
