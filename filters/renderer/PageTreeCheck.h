@@ -8,8 +8,10 @@ class QPDF;
 
 enum class PageTreeVerdict {
   kFits,
-  kTooDeep,       // more levels than allowed
-  kTooManyPages,  // more pages, counted as qpdf will list them, than allowed
+  kTooDeep,  // more levels than allowed
+  // More pages than allowed, counted as qpdf lists them (a page named
+  // twice twice); a node named twice counts twice, though qpdf refuses it.
+  kTooManyPages,
 };
 
 // Walks the tree as qpdf's page list does (a node with /Kids is a node of

@@ -432,7 +432,10 @@ bool PdfBackend::writeDestination(int fd) {
     fclose(file);
     return false;
   }
-  return fclose(file) == 0;
+  // A write that failed on the way leaves only the stream's error flag;
+  // fclose would still succeed.
+  bool written = fflush(file) == 0 && !ferror(file);
+  return fclose(file) == 0 && written;
 }
 
 void PdfBackend::closeDestination() {

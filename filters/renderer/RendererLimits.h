@@ -12,8 +12,8 @@ struct RendererLimits {
   // their resources, and so on); qpdf copies them recursively.
   int maxResourceDepth = 1000;
   // Pages of a pass's source, and pages a pass writes.
-  int maxSourcePages = 5000;
-  int maxOutputPages = 5000;
+  int maxSourcePages = 4000;
+  int maxOutputPages = 4000;
 };
 
 const RendererLimits& rendererLimits();
