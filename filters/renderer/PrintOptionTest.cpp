@@ -236,8 +236,8 @@ class UserEntry {
 };
 
 struct SenderCase {
-  const char* from;    // the "from" argument
-  bool inDatabase;     // the user database has an entry
+  const char* from;  // the "from" argument
+  bool inDatabase;   // the user database has an entry
   const char* login;
   const char* gecos;
   std::string sender;  // what the fax cover shows
