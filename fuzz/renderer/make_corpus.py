@@ -51,16 +51,7 @@ def pdf(pages):
         objs.append(f"<< /Type /Page /Parent 2 0 R {extra} /Contents {4 + 2 * i} 0 R "
                     "/Resources << >> >>")
         objs.append(f"<< /Length {len(content)} >>\nstream\n{content}\nendstream")
-    out = "%PDF-1.4\n"
-    offsets = []
-    for number, body in enumerate(objs, 1):
-        offsets.append(len(out))
-        out += f"{number} 0 obj\n{body}\nendobj\n"
-    xref = len(out)
-    out += f"xref\n0 {len(objs) + 1}\n0000000000 65535 f \n"
-    out += "".join("%010d 00000 n \n" % off for off in offsets)
-    out += f"trailer\n<< /Size {len(objs) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n"
-    return out.encode()
+    return objects_pdf(objs)
 
 
 SEEDS = {
