@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "../common/MemoryFile.h"
 #include "ControlData.h"
 #include "PPDUIOption.h"
 #include "PaneTable.h"
-#include "common/MemoryFile.h"
 #include "system/Log.h"
 #include "widgets/Button.h"
 #include "widgets/PopUpButton.h"

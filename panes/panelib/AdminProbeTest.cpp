@@ -1,13 +1,12 @@
 // The administrator probe: its answer, nothing left behind, no link
 // followed, the file-creation mask kept; its one string entry.
-#include "AdminProbe.h"
-
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AdminProbe.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 #include "system/SystemPaths.h"

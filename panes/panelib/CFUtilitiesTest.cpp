@@ -1,8 +1,7 @@
 // Typed look-ups, string tests, property lists by path, the system version.
-#include "CFUtilities.h"
-
 #include <gtest/gtest.h>
 
+#include "CFUtilities.h"
 #include "plist/PlistWriter.h"
 #include "support/TempDir.h"
 #include "system/OSVersion.h"
@@ -27,10 +26,12 @@ TEST(TypedLookups, ArrayElementByIndexAndType) {
     long index;
     int type;
     bool found;
-  } cases[] = {{0, kTypeString, true},   {0, kTypeAny, true},       {0, kTypeNumber, false},
-               {1, kTypeNumber, true},   {2, kTypeDictionary, true}, {3, kTypeBoolean, true},
-               {4, kTypeArray, true},    {0, 99, true},             {0, kTypeURL, false},
-               {5, kTypeAny, false},     {-1, kTypeAny, false}};
+  } cases[] = {{0, kTypeString, true},     {0, kTypeAny, true},
+               {0, kTypeNumber, false},    {1, kTypeNumber, true},
+               {2, kTypeDictionary, true}, {3, kTypeBoolean, true},
+               {4, kTypeArray, true},      {0, 99, true},
+               {0, kTypeURL, false},       {5, kTypeAny, false},
+               {-1, kTypeAny, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(CFArrayGetValueAtIndexWithType(a.get(), c.index, c.type) != nullptr, c.found)
         << c.index << " " << c.type;
@@ -97,8 +98,8 @@ TEST(PropertyLists, ReadFromAPathImmutableOrMutable) {
   testsupport::TempDir dir;
   auto d = Value::makeDictionary();
   d->set("k", Value::makeString("v"));
-  ASSERT_TRUE(platform::plist::writeFile(dir.file("a.plist"), *d, platform::plist::Format::Xml,
-                                         0644));
+  ASSERT_TRUE(
+      platform::plist::writeFile(dir.file("a.plist"), *d, platform::plist::Format::Xml, 0644));
   ValueRef fixed = MyPListCreateDictionaryFromPath(dir.file("a.plist").c_str());
   ASSERT_TRUE(fixed);
   EXPECT_EQ(fixed->get("k")->text(), "v");

@@ -2,10 +2,9 @@
 // and hiding from the PPD, detail defaults by kind, values and items of
 // pop-ups, check boxes and radio groups with their ranges, the PPD value
 // strings, and missing controls doing nothing.
-#include "ControlData.h"
-
 #include <gtest/gtest.h>
 
+#include "ControlData.h"
 #include "JobTicket.h"
 #include "PanelibTestSupport.h"
 #include "TicketStore.h"
@@ -33,11 +32,13 @@ struct Controls {
   Controls() {
     PDECoreOnInitialize(&d.session);
     for (const char* t : {"Normal", "Store", "Hold", "Secure Print"}) mode.addItemWithTitle(t);
-    const ControlDataDef defs[] = {
-        {500, &box, kKindCheckBox, "VDTolvern"},  {400, &mode, kKindPopUp, "VDPrintMode"},
-        {450, &modeLabel, kKindStaticText, "VDPrintMode"}, {460, &speed, kKindRadioGroup, "Speed"},
-        {470, &icon, kKindIcon, nullptr},          {480, &name, kKindEditUnicodeText, "Tone"},
-        {490, &group, kKindGroupBox, nullptr}};
+    const ControlDataDef defs[] = {{500, &box, kKindCheckBox, "VDTolvern"},
+                                   {400, &mode, kKindPopUp, "VDPrintMode"},
+                                   {450, &modeLabel, kKindStaticText, "VDPrintMode"},
+                                   {460, &speed, kKindRadioGroup, "Speed"},
+                                   {470, &icon, kKindIcon, nullptr},
+                                   {480, &name, kKindEditUnicodeText, "Tone"},
+                                   {490, &group, kKindGroupBox, nullptr}};
     CTblCreate(&table, defs, 7, d.ppd());
   }
   PDEControlData* row(int32_t id) { return PDEControlDataGetByID(table.get(), id); }
@@ -99,14 +100,15 @@ TEST(CTblUISetByPPD, TitlesFromThePPDAndHidingWithRelatedControls) {
   Controls c;
   static const int32_t relatedIds[] = {450, -1};
   static const RelatedControls related = {1, relatedIds};
-  const PPDKeyTableRow keys[] = {{"VDPrintMode", 400, &related}, {"VDTolvern", 500, nullptr},
-                                 {"", 0, nullptr}};
+  const PPDKeyTableRow keys[] = {
+      {"VDPrintMode", 400, &related}, {"VDTolvern", 500, nullptr}, {"", 0, nullptr}};
   for (auto& row : c.table->rows) row.initEnable = 1;
   c.row(400)->initEnable = 0;
   CTblUISetByPPD(c.table.get(), c.d.ppd(), keys);
   EXPECT_EQ(c.box.title(), "Job Accounting");
   EXPECT_EQ(c.modeLabel.stringValue(), "Print Mode:");
-  EXPECT_EQ(c.mode.itemTitles(), (std::vector<std::string>{"Normal", "Store", "Hold", "Secure Print"}));
+  EXPECT_EQ(c.mode.itemTitles(),
+            (std::vector<std::string>{"Normal", "Store", "Hold", "Secure Print"}));
   EXPECT_TRUE(c.icon.isHidden());
   EXPECT_TRUE(c.mode.isHidden());
   EXPECT_TRUE(c.modeLabel.isHidden());  // related to the hidden pop-up
@@ -283,7 +285,7 @@ TEST(PPDValueStrings, AKeyTheOptionLacksSelectsItsDefault) {
   for (int32_t id : {500, 400, 460}) {
     PDEControlDataSetPPDValueString(c.row(id), std::string("NoSuchChoice"));
   }
-  EXPECT_EQ(c.box.state(), 0);                // "False", the default
+  EXPECT_EQ(c.box.state(), 0);                 // "False", the default
   EXPECT_EQ(c.mode.indexOfSelectedItem(), 0);  // "Normal"
   EXPECT_EQ(c.speed.selectedIndex(), 0);       // "Fast"
   PDEControlDataSetPPDValueString(c.row(400), std::string("hold"));

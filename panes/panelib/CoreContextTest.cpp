@@ -1,9 +1,8 @@
 // The core context and session record over the host's callback, and the
 // typed access to print settings and page format.
-#include "CoreContext.h"
-
 #include <gtest/gtest.h>
 
+#include "CoreContext.h"
 #include "PanelibTestSupport.h"
 #include "PrintSettingsAccess.h"
 

@@ -18,8 +18,7 @@ namespace panelib {
 int PDECustomSetJobTicketPPDDict(SessionRecord* record, const std::string& key,
                                  const std::string& value);
 // The string under key: 0, or -1 when there is none.
-int PDECustomGetJobTicketPPDDict(SessionRecord* record, const std::string& key,
-                                 std::string* value);
+int PDECustomGetJobTicketPPDDict(SessionRecord* record, const std::string& key, std::string* value);
 
 // The choice at index (0 .. count - 1) under the option's keyword; keyword
 // and choice are ASCII of at most 254 bytes, or nothing is stored.

@@ -1,10 +1,9 @@
 // Storing choices: into the per-printer dictionary and as marks in the
 // host's PPD record together; nothing for an index out of range, without a
 // PPD record, or for a key or choice too long for its field.
-#include "JobTicket.h"
-
 #include <gtest/gtest.h>
 
+#include "JobTicket.h"
 #include "PanelibTestSupport.h"
 #include "TicketStore.h"
 #include "widgets/Button.h"

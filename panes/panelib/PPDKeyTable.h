@@ -26,8 +26,8 @@ constexpr int32_t kAllKeyTableRows = -1;
 // rowCount rows (or up to the end row), in order, at most limit of them
 // (count and the -1 end both bound the list); none for a null table.
 template <class Visit>
-void forEachRelatedControl(const PPDKeyTableRow* table, int32_t rowCount, int32_t id,
-                           int32_t limit, Visit visit) {
+void forEachRelatedControl(const PPDKeyTableRow* table, int32_t rowCount, int32_t id, int32_t limit,
+                           Visit visit) {
   if (!table) return;
   for (int32_t r = 0; (rowCount < 0 || r < rowCount) && table[r].id != 0; ++r) {
     const PPDKeyTableRow* row = &table[r];

@@ -239,10 +239,10 @@ const std::string* PPDUIOptionAliasToKey(const _PPDUIOption* record,
 bool PPDPaperSizeFindAdjustedPMRect(const _PPDUIOption* record, const PaperRect& rect, int,
                                     std::string* key) {
   if (!record || !key || record->keyword != std::optional<std::string>("PageSize")) return false;
-  float width = static_cast<float>(rect.right > rect.left ? rect.right - rect.left
-                                                          : rect.left - rect.right);
-  float height = static_cast<float>(rect.bottom > rect.top ? rect.bottom - rect.top
-                                                           : rect.top - rect.bottom);
+  float width =
+      static_cast<float>(rect.right > rect.left ? rect.right - rect.left : rect.left - rect.right);
+  float height =
+      static_cast<float>(rect.bottom > rect.top ? rect.bottom - rect.top : rect.top - rect.bottom);
   for (const _PPDUIChoice& c : record->choices) {
     if (!c.paperSize || !c.key) continue;
     if (static_cast<float>(c.paperSize->width) == width &&
@@ -303,9 +303,10 @@ platform::values::ValueRef CreatePPDConstraintsArray(ppd_file_t* ppd) {
   for (int i = 0; i < ppd->num_consts; ++i) {
     const ppd_const_t& c = ppd->consts[i];
     auto dict = Value::makeDictionary();
-    const std::pair<const char*, const char*> parts[] = {
-        {"option1", c.option1}, {"choice1", c.choice1}, {"option2", c.option2},
-        {"choice2", c.choice2}};
+    const std::pair<const char*, const char*> parts[] = {{"option1", c.option1},
+                                                         {"choice1", c.choice1},
+                                                         {"option2", c.option2},
+                                                         {"choice2", c.choice2}};
     for (const auto& part : parts) {
       std::optional<std::string> t = ppdAsciiText(part.second);
       if (t) dict->set(part.first, Value::makeString(*t));

@@ -24,8 +24,8 @@ struct PaperSizeRecord {
 struct _PPDUIOption;
 
 struct _PPDUIChoice {
-  std::optional<std::string> key;    // the choice keyword (UTF-8)
-  std::optional<std::string> alias;  // its text, from the PPD's language encoding
+  std::optional<std::string> key;              // the choice keyword (UTF-8)
+  std::optional<std::string> alias;            // its text, from the PPD's language encoding
   std::unique_ptr<PaperSizeRecord> paperSize;  // "PageSize" only
   _PPDUIOption* owner = nullptr;
 };
@@ -145,7 +145,6 @@ platform::values::ValueRef CreatePPDInstallableOptionDict(ppd_file_t* ppd);
 platform::values::ValueRef CreatePPDConstraintsArray(ppd_file_t* ppd);
 
 // Marks the choice unless it is the option's marked one already.
-void markChoiceUnlessMarked(ppd_file_t* ppd, const std::string& keyword,
-                            const std::string& choice);
+void markChoiceUnlessMarked(ppd_file_t* ppd, const std::string& keyword, const std::string& choice);
 
 }  // namespace panelib

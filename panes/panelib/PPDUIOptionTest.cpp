@@ -2,21 +2,20 @@
 // unmarked page sizes, prefix keys, case twins, the texts of each language
 // encoding, the fixed-size record, page sizes, installable options and
 // constraints.
-#include "PPDUIOption.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "PPDUIOption.h"
 #include "PanelibTestSupport.h"
 
 namespace {
 
 using namespace panelib;
-using platform::values::Value;
-using platform::values::ValueRef;
 using panelibtest::BarePPD;
 using panelibtest::LogCapture;
+using platform::values::Value;
+using platform::values::ValueRef;
 
 std::string repeat(const std::string& text, int times) {
   std::string out;
@@ -73,8 +72,10 @@ TEST(SetupPPDUIOption, TheMarkedChoiceIsTheEqualKeyNotAPrefix) {
     const char* option;
     const char* mark;
     int16_t cur;
-  } cases[] = {{"Speed", "FastDraft", 1}, {"Speed", "Fast", 0},
-               {"Speed2", "Fast", 1},     {"Speed2", "FastDraft", 0}};
+  } cases[] = {{"Speed", "FastDraft", 1},
+               {"Speed", "Fast", 0},
+               {"Speed2", "Fast", 1},
+               {"Speed2", "FastDraft", 0}};
   for (const auto& c : cases) {
     ppdMarkOption(ppd.get(), c.option, c.mark);
     _PPDUIOption record;

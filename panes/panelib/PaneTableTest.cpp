@@ -1,10 +1,9 @@
 // The pane table: supported keys, values pushed into and read from each
 // kind of control, titles from the bundle's strings, pop-ups from the PPD,
 // summary texts, defaults.
-#include "PaneTable.h"
-
 #include <gtest/gtest.h>
 
+#include "PaneTable.h"
 #include "PanelibTestSupport.h"
 #include "bundle/PluginBundle.h"
 #include "system/UserAccount.h"
@@ -27,14 +26,14 @@ const char* const kProbeIdentifier = "xq.veldora.test.PanelibProbeTolvern";
 struct AccountingPane {
   AccountingPane() {
     box.setButtonType(ButtonType::Switch);
-    table = {{&box, kRowCheckBox, "VDTolvern", "VDTolvern", std::nullopt, false},
-             {&user, kRowEditText, "xq.veldora.printers.T9.userName", "UserName", std::nullopt,
-              false},
-             {&section, kRowEditText, "xq.veldora.printers.T9.sectionName", "SectionName",
-              std::nullopt, false},
-             {&userLabel, kRowLabel, nullptr, "UserName", std::nullopt, true},
-             {&sectionLabel, kRowLabel, nullptr, "SectionName", std::nullopt, true},
-             {}};
+    table = {
+        {&box, kRowCheckBox, "VDTolvern", "VDTolvern", std::nullopt, false},
+        {&user, kRowEditText, "xq.veldora.printers.T9.userName", "UserName", std::nullopt, false},
+        {&section, kRowEditText, "xq.veldora.printers.T9.sectionName", "SectionName", std::nullopt,
+         false},
+        {&userLabel, kRowLabel, nullptr, "UserName", std::nullopt, true},
+        {&sectionLabel, kRowLabel, nullptr, "SectionName", std::nullopt, true},
+        {}};
   }
   Button box;
   TextField user, section, userLabel, sectionLabel;

@@ -18,8 +18,7 @@ std::string suffixedClassName(const std::string& name) {
 }
 
 bool registerPanelibClasses(platform::widgets::ClassTable& classes) {
-  return classes.add(suffixedClassName("VDDebug"), "NSObject",
-                     platform::widgets::maker<VDDebug>());
+  return classes.add(suffixedClassName("VDDebug"), "NSObject", platform::widgets::maker<VDDebug>());
 }
 
 }  // namespace panelib

@@ -74,9 +74,9 @@ TEST(PerBundle, TheLoginNameRuleOfSetDefaults) {
   user.loginName = "bob";
   platform::system::setUserAccountForTesting(user);
   platform::widgets::TextField field;
-  PaneTable table = {{&field, kRowEditText, "xq.veldora.printers.T9.userName", "UserName",
-                      std::nullopt, false},
-                     {}};
+  PaneTable table = {
+      {&field, kRowEditText, "xq.veldora.printers.T9.userName", "UserName", std::nullopt, false},
+      {}};
   setDefaults(nullptr, &table);
   EXPECT_EQ(table[0].value, kLoginRule ? "bob" : "");
   EXPECT_EQ(field.stringValue(), kLoginRule ? "bob" : "");

@@ -75,8 +75,7 @@ int VDPrintSettingsGetSInt32(const PrintSettings* settings, const std::string& k
 
 int VDPrintSettingsGetCFNumber(const PrintSettings* settings, const std::string& key,
                                ValueRef* value) {
-  return typed(settings, key, value,
-               [](const platform::values::Value& v) { return v.isNumber(); });
+  return typed(settings, key, value, [](const platform::values::Value& v) { return v.isNumber(); });
 }
 
 int VDPrintSettingsGetCFDictionary(const PrintSettings* settings, const std::string& key,

@@ -22,8 +22,7 @@ int VDPrintSettingsGetString(const PrintSettings* settings, const std::string& k
 int VDPrintSettingsGetBoolean(const PrintSettings* settings, const std::string& key,
                               uint8_t* value);
 // A number within the 32-bit range (a real is truncated).
-int VDPrintSettingsGetSInt32(const PrintSettings* settings, const std::string& key,
-                             int32_t* value);
+int VDPrintSettingsGetSInt32(const PrintSettings* settings, const std::string& key, int32_t* value);
 // The value itself when it is a number / a dictionary.
 int VDPrintSettingsGetCFNumber(const PrintSettings* settings, const std::string& key,
                                platform::values::ValueRef* value);

@@ -1,13 +1,12 @@
 // The stored texts' encodings: the nibble form and upper-case hexadecimal
 // with their examples, bounded writes, odd counts, the 255-byte limit, the
 // password forms; and the filters' decoder reading what the panes write.
-#include "TextEncodings.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "TextEncodings.h"
 #include "common/HexText.h"
 
 namespace {

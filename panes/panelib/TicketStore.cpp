@@ -32,7 +32,8 @@ ValueRef dictionaryIn(const ValueRef& parent, const std::string& key) {
   return parent->set(key, v) ? v : nullptr;
 }
 
-void saveEncoded(Value* dictionary, const std::string& key, const std::optional<std::string>& text) {
+void saveEncoded(Value* dictionary, const std::string& key,
+                 const std::optional<std::string>& text) {
   if (dictionary && text) dictionary->set(key, Value::makeString(*text));
 }
 
@@ -105,8 +106,8 @@ void ticketGetPrintSettings(PaneTable* table, PrintSettings* settings, PrintSess
   if (!dictionary || !table) return;
   for (PaneTableRow& row : *table) {
     if (row.kind == kRowEnd) break;
-    const Value* stored = row.kind != kRowLabel && row.keyword ? dictionary->find(row.keyword)
-                                                                : nullptr;
+    const Value* stored =
+        row.kind != kRowLabel && row.keyword ? dictionary->find(row.keyword) : nullptr;
     if (stored && stored->isString()) row.value = stored->text();
   }
 }
@@ -141,8 +142,7 @@ void LoadEditTextNumber(const Value* dictionary, const std::string& key,
 
 void LoadEditTextPassword(const Value* dictionary, const std::string& key, int first, int second,
                           std::optional<std::string>* text) {
-  loadDecoded(dictionary, key, text,
-              first != -1 && second != -1 ? decrypt : VDCFStringDecode);
+  loadDecoded(dictionary, key, text, first != -1 && second != -1 ? decrypt : VDCFStringDecode);
 }
 
 }  // namespace panelib

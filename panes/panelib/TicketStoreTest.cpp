@@ -2,12 +2,11 @@
 // printer, a second printer beside the first, entries that are no mutable
 // dictionary replaced, the copy to the top level, the edit-text writers and
 // readers.
-#include "TicketStore.h"
-
 #include <gtest/gtest.h>
 
 #include "PanelibTestSupport.h"
 #include "TextEncodings.h"
+#include "TicketStore.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ TEST(TicketStore, MakesTheModelAndPrinterDictionariesOnDemand) {
   EXPECT_EQ(ticketGetModelDictionary(d.settings(), sessionOf(d)), store);
 
   // A second printer in the same settings gets an entry of its own.
-  auto other = platform::printing::Printer::open("t8", panelibtest::fixture("options.ppd"), "",
-                                                 nullptr);
+  auto other =
+      platform::printing::Printer::open("t8", panelibtest::fixture("options.ppd"), "", nullptr);
   PrintSession second(other, "en");
   ValueRef store2 = ticketGetModelDictionary(d.settings(), &second);
   ASSERT_TRUE(store2);

@@ -36,8 +36,8 @@ class PanelibProbePane : public pde::PDEPanel {
     label_ = add<TextField>("userNameLabel");
     table_ = {
         {box_, panelib::kRowCheckBox, "VDTolvern", "VDTolvern", std::nullopt, false},
-        {name_, panelib::kRowEditText, "xq.veldora.printers.T9.userName", "UserName",
-         std::nullopt, false},
+        {name_, panelib::kRowEditText, "xq.veldora.printers.T9.userName", "UserName", std::nullopt,
+         false},
         {label_, panelib::kRowLabel, nullptr, "UserName", std::nullopt, true},
         {},
     };
