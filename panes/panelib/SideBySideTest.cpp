@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "pdehost/ExtensionHost.h"
 #include "support/TempDir.h"
 #include "system/SystemPaths.h"
@@ -15,6 +18,19 @@ using namespace platform;
 
 std::string bundleDir(const std::string& name) {
   return std::string(PANES_BUILD_DIR) + "/" + name + ".plugin";
+}
+
+// A dialog for the options fixture as the queue "t9" with the bundles.
+bool openDialog(pdehost::ExtensionHost& host, const std::vector<std::string>& bundles) {
+  std::string error;
+  pdehost::DialogSetup setup;
+  setup.ppdPath = std::string(PANELIB_TESTDATA) + "/options.ppd";
+  setup.printerName = "t9";
+  setup.language = "en";
+  bool ok = host.open(setup, &error);
+  for (const auto& b : bundles) ok = ok && host.addBundle(bundleDir(b), &error);
+  EXPECT_TRUE(ok) << error;
+  return ok;
 }
 
 std::string text(const values::ValueRef& summary, const std::string& key) {
@@ -29,14 +45,7 @@ TEST(SideBySide, EachBundleKeepsItsOwnCopyOfTheLibrary) {
   system::setSystemPath("adminPreferences", dir.file("xq.veldora.printers.T9.plist"));
 
   pdehost::ExtensionHost host;
-  std::string error;
-  pdehost::DialogSetup setup;
-  setup.ppdPath = std::string(PANELIB_TESTDATA) + "/options.ppd";
-  setup.printerName = "t9";
-  setup.language = "en";
-  ASSERT_TRUE(host.open(setup, &error)) << error;
-  ASSERT_TRUE(host.addBundle(bundleDir("PanelibProbeTolvern"), &error)) << error;
-  ASSERT_TRUE(host.addBundle(bundleDir("PanelibProbeSecurity"), &error)) << error;
+  ASSERT_TRUE(openDialog(host, {"PanelibProbeTolvern", "PanelibProbeSecurity"}));
   ASSERT_EQ(host.panels().size(), 2u);
   host.startDialog();
 
@@ -72,11 +81,7 @@ TEST(SideBySide, AProbePathThatCannotBeWrittenAnswersFalseInTheBundle) {
   testsupport::TempDir dir;
   system::setSystemPath("adminPreferences", dir.file("missing/xq.veldora.printers.T9.plist"));
   pdehost::ExtensionHost host;
-  std::string error;
-  pdehost::DialogSetup setup;
-  setup.ppdPath = std::string(PANELIB_TESTDATA) + "/options.ppd";
-  ASSERT_TRUE(host.open(setup, &error)) << error;
-  ASSERT_TRUE(host.addBundle(bundleDir("PanelibProbeSecurity"), &error)) << error;
+  ASSERT_TRUE(openDialog(host, {"PanelibProbeSecurity"}));
   EXPECT_FALSE(host.panels()[0].panel->summaryInfo()->get("admin")->boolValue());
   system::setSystemPath("adminPreferences", "");
 }

@@ -9,7 +9,7 @@
 #include "PaneTable.h"
 #include "PanelibClasses.h"
 #include "bundle/PluginBundle.h"
-#include "pdehost/PDEProtocols.h"
+#include "pdehost/OnePanelPlugIn.h"
 #include "widgets/Button.h"
 #include "widgets/TextField.h"
 
@@ -83,24 +83,7 @@ class PanelibProbePane : public pde::PDEPanel {
   panelib::PaneTable table_;
 };
 
-class PanelibProbePlugIn : public pde::PDEPlugIn {
- public:
-  bool initWithBundle(const std::shared_ptr<platform::bundle::PluginBundle>& bundle) override {
-    if (!bundle_) bundle_ = bundle;
-    return true;
-  }
-  std::optional<pde::PanelList> PDEPanelsForType(
-      const std::string& type, const std::shared_ptr<pde::PDEPlugInCallback>& hostInfo) override {
-    pde::PanelList panels;
-    if (type == pde::kPrintDialogPanelType) {
-      panels.push_back(std::make_shared<PanelibProbePane>(hostInfo, bundle_));
-    }
-    return panels;
-  }
-
- private:
-  std::shared_ptr<platform::bundle::PluginBundle> bundle_;
-};
+using PanelibProbePlugIn = pde::OnePanelPlugIn<PanelibProbePane>;
 
 }  // namespace
 
