@@ -1,6 +1,8 @@
 // PPD option records over the host's libcups record.
 #include "PPDUIOption.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <limits>
 
