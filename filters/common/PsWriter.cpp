@@ -9,6 +9,7 @@
 PsWriter::PsWriter(int fd, bool ownsFd) : fd_(fd), ownsFd_(ownsFd), buf_(new char[kBlock]) {}
 
 PsWriter::~PsWriter() {
+  uel_.flush();
   flush();
   delete[] buf_;
   if (ownsFd_ && fd_ >= 0) close(fd_);
@@ -28,9 +29,25 @@ bool PsWriter::writeAll(const char* data, size_t length) {
   return !failed_;
 }
 
+void PsWriter::toBuffer(void* self, const char* data, size_t length) {
+  static_cast<PsWriter*>(self)->append(data, length);
+}
+
+void PsWriter::setRemoveUel(bool on) {
+  if (!on) uel_.flush();
+  removeUel_ = on;
+}
+
 void PsWriter::writeSlow(const void* data, size_t length) {
+  if (removeUel_) {
+    uel_.write(static_cast<const char*>(data), length);
+  } else {
+    append(static_cast<const char*>(data), length);
+  }
+}
+
+void PsWriter::append(const char* p, size_t length) {
   if (failed_ || length == 0) return;
-  const char* p = static_cast<const char*>(data);
   if (used_ + length > kBlock) {
     if (!flush()) return;
     if (length >= kBlock) {

@@ -1,9 +1,13 @@
 // Buffered output over a file descriptor: writes go out in large blocks,
 // never one system call per line, and the first failure is kept so the
-// filter can report the job as lost instead of ending it cut short.
+// filter can report the job as lost instead of ending it cut short. While
+// the job's PostScript goes through it, it can take every PJL universal
+// exit sequence out of what it is given (UelFilter).
 #pragma once
 #include <cstddef>
 #include <cstring>
+
+#include "common/UelFilter.h"
 
 class PsWriter {
  public:
@@ -15,7 +19,7 @@ class PsWriter {
 
   void write(const void* data, size_t length) {
     if (length == 0) return;
-    if (used_ + length <= kBlock && !failed_) {
+    if (used_ + length <= kBlock && !failed_ && !removeUel_) {
       std::memcpy(buf_ + used_, data, length);
       used_ += length;
     } else {
@@ -30,15 +34,25 @@ class PsWriter {
   bool failed() const { return failed_; }
   int fd() const { return fd_; }
 
+  // On: what is written from now on is the job's own PostScript and loses
+  // its UELs. Off hands on what the removal held back, so the caller's own
+  // PJL may follow.
+  void setRemoveUel(bool on);
+  bool removesUel() const { return removeUel_; }
+
  private:
   static constexpr size_t kBlock = 128 * 1024;
 
+  static void toBuffer(void* self, const char* data, size_t length);
   bool writeAll(const char* data, size_t length);
   void writeSlow(const void* data, size_t length);
+  void append(const char* data, size_t length);
 
   int fd_;
   bool ownsFd_;
   char* buf_;
   size_t used_ = 0;
   bool failed_ = false;
+  bool removeUel_ = false;
+  UelFilter uel_{&PsWriter::toBuffer, this};
 };
