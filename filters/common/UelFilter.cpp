@@ -15,7 +15,8 @@ void UelFilter::write(const char* data, size_t length) {
     if (matched_ == 0) {
       // Most of a job holds no ESC at all: hand it on in one piece.
       const void* esc = std::memchr(data + i, '\x1b', length - i);
-      size_t run = esc ? static_cast<size_t>(static_cast<const char*>(esc) - (data + i)) : length - i;
+      size_t run =
+          esc ? static_cast<size_t>(static_cast<const char*>(esc) - (data + i)) : length - i;
       if (run > 0) emit(data + i, run);
       i += run;
       if (!esc) break;

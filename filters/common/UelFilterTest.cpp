@@ -1,8 +1,6 @@
 // Taking the PJL universal exit sequence out of a stream written in pieces:
 // wherever it stands, however the stream is cut, and also where taking one
 // out would bring another together; every other byte passes unchanged.
-#include "common/UelFilter.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "common/PsWriter.h"
+#include "common/UelFilter.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -128,8 +127,8 @@ TEST(UelFilter, WriterRemovesWhileSwitchedOn) {
     out.puts(kUel.c_str());
     EXPECT_TRUE(out.flush());
   }
-  EXPECT_EQ(testsupport::readFile(path), kUel + "@PJL JOB\nbody  more\n" +
-                                             std::string(200000, 'x') + "\x1b%-12" + kUel);
+  EXPECT_EQ(testsupport::readFile(path),
+            kUel + "@PJL JOB\nbody  more\n" + std::string(200000, 'x') + "\x1b%-12" + kUel);
 }
 
 }  // namespace
