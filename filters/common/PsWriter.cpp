@@ -48,9 +48,11 @@ void PsWriter::writeSlow(const void* data, size_t length) {
 
 void PsWriter::append(const char* p, size_t length) {
   if (failed_ || length == 0) return;
-  if (used_ + length > kBlock) {
+  // A long run (page content copied whole) goes out from where it stands;
+  // copying it into the buffer first would cost as much as reading it.
+  if (length >= kDirect || used_ + length > kBlock) {
     if (!flush()) return;
-    if (length >= kBlock) {
+    if (length >= kDirect) {
       writeAll(p, length);
       return;
     }

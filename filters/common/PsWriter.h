@@ -19,7 +19,7 @@ class PsWriter {
 
   void write(const void* data, size_t length) {
     if (length == 0) return;
-    if (used_ + length <= kBlock && !failed_ && !removeUel_) {
+    if (used_ + length <= kBlock && length < kDirect && !failed_ && !removeUel_) {
       std::memcpy(buf_ + used_, data, length);
       used_ += length;
     } else {
@@ -42,6 +42,7 @@ class PsWriter {
 
  private:
   static constexpr size_t kBlock = 128 * 1024;
+  static constexpr size_t kDirect = 32 * 1024;  // written without the buffer
 
   static void toBuffer(void* self, const char* data, size_t length);
   bool writeAll(const char* data, size_t length);

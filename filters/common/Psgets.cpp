@@ -8,6 +8,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -177,12 +180,9 @@ struct Stops {
 #endif
 };
 
-}  // namespace
-
-size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
-  size_t available = 0;
-  const char* p = (stream && capacity >= 2) ? stream->peek(&available) : nullptr;
-  if (!p) return 0;
+// The run as the line ends and pieces of every line in it say: for a
+// buffer whose first marked byte has no line feed in front of it.
+size_t spanLineByLine(const char* p, size_t available, size_t capacity, const PsLineMarks& marks) {
   const size_t room = capacity - 1;
   const Stops stops(marks);
   size_t pos = 0;  // where the next line starts
@@ -213,4 +213,77 @@ size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
   // line that goes on past the buffer is psgets's.
   while (available - pos >= room) pos += room;
   return pos;
+}
+
+// The first byte at or after i that is one of the marks, or available.
+size_t firstMarkedFrom(const char* p, size_t i, size_t available, const PsLineMarks& marks) {
+  for (; i < available; ++i) {
+    for (char mark : marks.bytes) {
+      if (p[i] == mark) return i;
+    }
+  }
+  return available;
+}
+
+#ifdef __x86_64__
+// 64 bytes a step: most of a job holds no marked byte for pages on end.
+__attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t available,
+                                                       const PsLineMarks& marks) {
+  __m256i m[4];
+  for (int k = 0; k < 4; ++k) m[k] = _mm256_set1_epi8(marks.bytes[k]);
+  auto hits = [&](size_t at) __attribute__((target("avx2"))) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at));
+    return _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, m[0]), _mm256_cmpeq_epi8(v, m[1])),
+                           _mm256_or_si256(_mm256_cmpeq_epi8(v, m[2]), _mm256_cmpeq_epi8(v, m[3])));
+  };
+  size_t i = 0;
+  for (; i + 64 <= available; i += 64) {
+    __m256i a = hits(i), b = hits(i + 32);
+    if (_mm256_testz_si256(_mm256_or_si256(a, b), _mm256_or_si256(a, b))) continue;
+    if (unsigned bits = static_cast<unsigned>(_mm256_movemask_epi8(a))) {
+      return i + static_cast<size_t>(__builtin_ctz(bits));
+    }
+    return i + 32 +
+           static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(_mm256_movemask_epi8(b))));
+  }
+  return firstMarkedFrom(p, i, available, marks);
+}
+#endif
+
+// The first byte that is one of the marks, or available.
+size_t firstMarked(const char* p, size_t available, const PsLineMarks& marks) {
+#ifdef __x86_64__
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return firstMarkedAvx2(p, available, marks);
+#endif
+  size_t i = 0;
+#ifdef __SSE2__
+  __m128i m[4];
+  for (int k = 0; k < 4; ++k) m[k] = _mm_set1_epi8(marks.bytes[k]);
+  for (; i + 16 <= available; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i h = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m[0]), _mm_cmpeq_epi8(v, m[1])),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, m[2]), _mm_cmpeq_epi8(v, m[3])));
+    if (unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(h))) {
+      return i + static_cast<size_t>(__builtin_ctz(bits));
+    }
+  }
+#endif
+  return firstMarkedFrom(p, i, available, marks);
+}
+
+}  // namespace
+
+size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
+  size_t available = 0;
+  const char* p = (stream && capacity >= 2) ? stream->peek(&available) : nullptr;
+  if (!p) return 0;
+  // A line always begins after a line feed, however the lines before it
+  // were cut: the run can end at the last one in front of the first marked
+  // byte without looking at each line end.
+  size_t marked = firstMarked(p, available, marks);
+  if (const void* lf = memrchr(p, '\n', marked)) {
+    return static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
+  }
+  return spanLineByLine(p, available, capacity, marks);
 }
