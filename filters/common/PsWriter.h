@@ -26,6 +26,14 @@ class PsWriter {
       writeSlow(data, length);
     }
   }
+  // Bytes that hold no ESC: while UELs are taken out, they need no search.
+  void writeEscFree(const void* data, size_t length) {
+    if (removeUel_) {
+      uel_.writeEscFree(static_cast<const char*>(data), length);
+    } else {
+      write(data, length);
+    }
+  }
   // A NUL-terminated text.
   void puts(const char* text);
   // Hands everything buffered to the fd; false once any write failed.

@@ -17,6 +17,15 @@ class UelFilter {
   // Hands the bytes on, less any UEL; the beginning of a sequence at the
   // end is held back until the next bytes say whether it completes.
   void write(const char* data, size_t length);
+  // The same for bytes the caller knows to hold no ESC (the line reader's
+  // runs): only a sequence begun before them can still be completing.
+  void writeEscFree(const char* data, size_t length) {
+    if (matched_ == 0) {
+      emit(data, length);
+    } else {
+      write(data, length);
+    }
+  }
   // Hands on the bytes held back. The caller's own text may follow, so the
   // stream is taken to start afresh.
   void flush();

@@ -88,6 +88,16 @@ TEST(UelFilter, BeginningHeldAtTheEndIsHandedOnByFlush) {
   EXPECT_EQ(out, "abc\x1b%-12345X");
 }
 
+TEST(UelFilter, BytesWithoutEscCanStillCompleteASequence) {
+  std::string out;
+  UelFilter filter(append, &out);
+  filter.write("ab \x1b%-1", 7);
+  filter.writeEscFree("2345X cd\n", 9);
+  filter.writeEscFree("%-12345X\n", 9);
+  filter.flush();
+  EXPECT_EQ(out, "ab  cd\n%-12345X\n");
+}
+
 TEST(UelFilter, NoStreamItPassesHoldsTheSequence) {
   std::mt19937 random(22);
   const std::string alphabet = "\x1b%-12345X\n";

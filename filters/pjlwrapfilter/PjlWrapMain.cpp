@@ -122,12 +122,43 @@ bool copyJobPjl(JobResources& r, Line* line, PsWriter* out) {
   return false;
 }
 
-void copyBody(JobResources& r, Line* line, PsWriter* out) {
+// The body's line rules look only at lines that hold one of these bytes:
+// "%RBINumCopies:" and "%%EOF", the Ctrl-D, a UEL, "@PJL ENTER LANGUAGE".
+PsLineMarks bodyMarks() {
+  return PsLineMarks{{'%', '\x04', '\x1b', '@'}, 0};
+}
+
+// The PostScript of the job goes to the printer without a UEL of its own
+// (the writer takes them out). A job that brought its own PJL ends its
+// PostScript with a UEL at the start of a line: from there its PJL passes
+// as it stands, up to its next ENTER LANGUAGE line.
+void copyBody(JobResources& r, Line* line, PsWriter* out, bool ownPjl) {
   const BodyRules rules = readBodyRules(r.numOptions, r.options);
+  const PsLineMarks marks = bodyMarks();
   float xScale = 1.0f;
   bool atEof = false;
+  bool atLineStart = true;
   std::string inset;
-  while (line->read(r.input.get()) && !out->failed()) {
+  out->setRemoveUel(true);
+  while (!out->failed()) {
+    // Page content comes in long runs of lines no rule looks at: each run
+    // is copied whole, straight from the input's buffer.
+    if (!rules.border && !atEof) {
+      if (size_t run = psspan(r.input.get(), kLineSize, marks)) {
+        size_t available = 0;
+        // A run holds none of the marks, so no ESC.
+        out->writeEscFree(r.input->peek(&available), run);
+        r.input->consume(run);
+        atLineStart = true;
+        continue;
+      }
+    }
+    if (!line->read(r.input.get())) break;
+    const bool lineStart = atLineStart;
+    atLineStart = line->text[line->length - 1] == '\n' || line->text[line->length - 1] == '\r';
+    if (ownPjl && out->removesUel() && lineStart && line->beginsWith(kUEL, kUELSize)) {
+      out->setRemoveUel(false);
+    }
     if (rules.collate && line->contains("%RBINumCopies:")) {
       std::string request = "%!\n%Set collate copies = copy:\n<< /CollatedCopies " +
                             std::to_string(rules.copies) + " >> setuserparams\n%EndUserSetup\n";
@@ -145,7 +176,11 @@ void copyBody(JobResources& r, Line* line, PsWriter* out) {
     // before the closing UEL.
     if (atEof && line->length == 1 && line->text[0] == '\x04') continue;
     out->write(line->text, line->length);
+    if (ownPjl && !out->removesUel() && line->contains("@PJL ENTER LANGUAGE")) {
+      out->setRemoveUel(true);
+    }
   }
+  out->setRemoveUel(false);
 }
 
 int runJob(JobResources& r, char** argv, const stPjlWrapSeams& seams, PsWriter* out) {
@@ -173,11 +208,13 @@ int runJob(JobResources& r, char** argv, const stPjlWrapSeams& seams, PsWriter* 
     WritePJLHeader(r.numOptions, r.options, out);
     out->puts(kEnterPostScript);
     out->puts("\n");
+    // The first line is the job's PostScript as well.
+    out->setRemoveUel(true);
     out->write(line->text, line->length);
-    copyBody(r, line.get(), out);
+    copyBody(r, line.get(), out, false);
     out->puts(kUEL);
   } else if (copyJobPjl(r, line.get(), out)) {
-    copyBody(r, line.get(), out);
+    copyBody(r, line.get(), out, true);
   }
   return r.input->failed() ? -1 : 0;
 }

@@ -73,6 +73,31 @@ std::vector<std::string> headerLines(const std::string& out) {
   return lines;
 }
 
+// Where the output holds a universal exit sequence.
+std::vector<size_t> uelOffsets(const std::string& out) {
+  std::vector<size_t> at;
+  for (size_t pos = out.find(kUEL); pos != std::string::npos; pos = out.find(kUEL, pos + 1)) {
+    at.push_back(pos);
+  }
+  return at;
+}
+
+std::string without(std::string text, const std::string& part) {
+  for (size_t pos; (pos = text.find(part)) != std::string::npos;) text.erase(pos, part.size());
+  return text;
+}
+
+// A document's own universal exit sequences: at the start of a line, inside
+// one, cut by the 1024-byte line end, in a line with a NUL byte; in
+// comments, so the PostScript stays what it was.
+std::string withDocumentUels(const std::string& job) {
+  const std::string pjl = kUEL + "@PJL SET HOLD = OFF\n";
+  const std::string lines =
+      "%" + pjl + "% x " + pjl + "%" + std::string(1019, 'c') + pjl + std::string("% \0 ", 4) + pjl;
+  const size_t at = job.find("%%EndProlog\n") + 12;
+  return job.substr(0, at) + lines + job.substr(at);
+}
+
 bool renders(const std::string& out, std::string* why) {
   return testsupport::rendersInGhostscript(testsupport::stripPjl(out), why);
 }
@@ -293,6 +318,35 @@ TEST_F(PjlWrapProgram, PutsTheHeaderRightBeforeTheJobsOwnEnterLanguage) {
   EXPECT_EQ(r.out, kUEL + "@PJL\n@PJL SET RESOLUTION = 600\n" + kCodeSet +
                        "@PJL JOB NAME = \"Report\"\n" + kImageDefaults + kEnter +
                        readFixture("src/two-pages.ps") + kUEL + "@PJL EOJ\n" + kUEL);
+  std::string why;
+  EXPECT_TRUE(renders(r.out, &why)) << why;
+}
+
+TEST_F(PjlWrapProgram, DocumentCannotEndOrStartAPjlJob) {
+  const std::string job = withDocumentUels(withoutCtrlD(readFixture("pstops/two-pages-1up.ps")));
+  // The sequence also begins the document's first line.
+  for (const std::string& input : {job, kUEL + job}) {
+    testsupport::ProcessResult r = run(" VDPrintMode=Hold", input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(uelOffsets(r.out), (std::vector<size_t>{0, r.out.size() - kUEL.size()}));
+    EXPECT_EQ(r.out.substr(r.out.find(kEnter) + kEnter.size()),
+              without(without(job, kUEL), kUEL) + kUEL);
+    std::string why;
+    EXPECT_TRUE(renders(r.out, &why)) << why;
+  }
+}
+
+TEST_F(PjlWrapProgram, JobWithItsOwnPjlKeepsOnlyTheUelThatEndsItsPostScript) {
+  const std::string ps = readFixture("src/two-pages.ps");
+  const std::string job =
+      kUEL + "@PJL JOB NAME = \"x\"\n" + kEnter + withDocumentUels(ps) + kUEL + "@PJL EOJ\n" + kUEL;
+  testsupport::ProcessResult r = run(" VDPrintMode=Hold", job);
+  EXPECT_EQ(r.exitCode, 0);
+  const std::string end = kUEL + "@PJL EOJ\n" + kUEL;
+  ASSERT_GE(r.out.size(), end.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end);
+  EXPECT_EQ(uelOffsets(r.out),
+            (std::vector<size_t>{0, r.out.size() - end.size(), r.out.size() - kUEL.size()}));
   std::string why;
   EXPECT_TRUE(renders(r.out, &why)) << why;
 }
