@@ -351,6 +351,26 @@ TEST_F(PjlWrapProgram, JobWithItsOwnPjlKeepsOnlyTheUelThatEndsItsPostScript) {
   EXPECT_TRUE(renders(r.out, &why)) << why;
 }
 
+TEST_F(PjlWrapProgram, RunsWithTheShippedSamplePpd) {
+  const std::string ppd = std::string(VELDORA_DATA_DIR) + "/ppd/veldora-tarvix-t9.ppd";
+  const std::string job = readFixture("pstops/two-pages-1up.ps");
+  testsupport::ProcessResult r =
+      run(" VDPrintMode=Hold VDBrightness=2 VDContrast=-1 VDEconoMode=True Duplex=DuplexNoTumble "
+          "VDTolvern=True xq.veldora.printers.T9.userName=616C696365",
+          job, ppd);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            wrapped(kCodeSet + "@PJL SET QJOBCREDUSERNAME = \"alice\"\n"
+                               "@PJL SET VDPUSERNAME = \"alice\"\n"
+                               "@PJL SET HOLD = ON\n@PJL SET HOLDTYPE = PUBLIC\n"
+                               "@PJL SET QDUPLICATEHELDJOBS = SAVE\n"
+                               "@PJL SET QCOLORCORRECTION = AUTO\n@PJL SET QIMAGEBRIGHTNESS = 2\n"
+                               "@PJL SET QIMAGECONTRAST = -1\n@PJL SET ECONOMODE = ON\n"
+                               "@PJL SET DENSITY = 1\n",
+                    withoutCtrlD(job)));
+}
+
 TEST_F(PjlWrapProgram, CopiesAJobPjlWithoutEnterLanguageAndWritesNoHeader) {
   const std::string job =
       kUEL + "@PJL JOB NAME = \"x\"\n@PJL INFO STATUS\n@PJL JOB NAME = \"y\"\n" + kUEL + "\n";

@@ -58,5 +58,11 @@ inline bool bLineHas(const stLine& line, const char (&literal)[N]) {
   return bContainsBytes(line.text, line.length, literal, N - 1);
 }
 
+// The line ends with its line end (not a piece of a longer line).
+inline bool bEndsLine(const stLine& line) {
+  return line.length > 0 &&
+         (line.text[line.length - 1] == '\n' || line.text[line.length - 1] == '\r');
+}
+
 // Replaces the line by text (cut to the capacity, NUL-terminated).
 void vSetLine(stLine* line, const char* text, size_t length);
