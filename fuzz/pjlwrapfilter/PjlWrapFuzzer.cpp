@@ -1,8 +1,9 @@
 // Job-option strings and PostScript through pjlwrapfilter's entry. Input:
 // the options argument, a NUL byte, then the job. The job is the sixth
-// argument, the PPD a small one of the fuzzer's own. Whatever the options
-// hold, the header the filter writes in front of a plain PostScript job is
-// PJL commands only, and the job ends with the filter's UEL.
+// argument, the PPD a small one of the fuzzer's own (fuzz/filters_ppd
+// fuzzes PPDs). Whatever the options hold, the header the filter writes in
+// front of a plain PostScript job is PJL commands only, the job ends with
+// the filter's UEL, and the document's own UELs are gone.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -15,10 +16,15 @@
 
 #include "pjlwrapfilter/PjlWrapMain.h"
 
-// libcups 2.4.2 leaks strings of the PPD cache that cupsMarkOptions builds
-// for IPP options such as "sides" or "media"; ppdClose cannot free them.
+// libcups 2.4.2 leaks the names of the PPD's duplex option and its choices
+// ("Duplex", "None", "DuplexNoTumble") that _ppdCacheCreateWithPPD copies
+// when cupsMarkOptions maps an IPP option such as "sides" or "media";
+// ppdClose never frees them. Only that function's own allocations are
+// meant: the name is anchored, and LSan's stacks through libcups (built
+// without frame pointers) end at the libcups function that allocated, so
+// nothing it calls and nothing of ours is hidden.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_ppdCacheCreateWithPPD\n";
+  return "leak:^_ppdCacheCreateWithPPD$\n";
 }
 
 namespace {
@@ -67,7 +73,8 @@ std::string readAll(int fd) {
   return bytes;
 }
 
-// The header of a plain job: "@PJL " commands, one a line, no ESC or CR.
+// The header of a plain job: "@PJL " commands, one a line, no ESC or CR;
+// then the job, and our UEL as the only other one.
 void checkHeader(const std::string& out) {
   if (out.empty()) return;
   if (out.rfind(kUEL + "@PJL\n", 0) != 0) __builtin_trap();
@@ -84,6 +91,7 @@ void checkHeader(const std::string& out) {
   if (out.size() < kUEL.size() || out.compare(out.size() - kUEL.size(), kUEL.size(), kUEL) != 0) {
     __builtin_trap();
   }
+  if (out.find(kUEL, 1) != out.size() - kUEL.size()) __builtin_trap();
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The queue's PPD as psjobfilter and pjlwrapfilter read it: libcups opens
+// it, marks its defaults and the job's options, and the filters take the
+// paper size and margins, the tray group's media types and the page
+// geometry of their post-passes from it. Input: a flag byte (bit 0 chooses
+// pjlwrapfilter, bit 1 psjobfilter's job-ticket tables), then the options,
+// the PPD and the job, split by NUL bytes.
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pjlwrapfilter/PjlWrapMain.h"
+#include "psjobfilter/FilterMain.h"
+
+// libcups 2.4.2 leaks in its own PPD code, which the filters only call:
+// _ppdOpen on some broken PPDs, and _ppdCacheCreateWithPPD the names of the
+// duplex option and its choices once cupsMarkOptions maps an IPP option.
+// Only those functions' own allocations: LSan's stacks through libcups
+// (built without frame pointers) end at the libcups function that
+// allocated.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:^_ppdOpen$\nleak:^_ppdCacheCreateWithPPD$\n";
+}
+
+namespace {
+
+std::string gDir;
+int gNull = -1;
+
+std::string readAll(const char* path) {
+  FILE* f = fopen(path, "rb");
+  if (!f) abort();
+  std::string text;
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+  fclose(f);
+  return text;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+  FILE* f = fopen(path.c_str(), "wb");
+  if (!f) abort();
+  fwrite(text.data(), 1, text.size(), f);
+  fclose(f);
+}
+
+void removeDir() {
+  std::string command = "rm -rf '" + gDir + "'";
+  if (system(command.c_str()) != 0) perror("rm");
+}
+
+std::vector<std::string> parts(const std::string& input, size_t count) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    size_t nul = input.find('\0', start);
+    if (nul == std::string::npos) break;
+    out.push_back(input.substr(start, nul - start));
+    start = nul + 1;
+  }
+  out.push_back(start <= input.size() ? input.substr(start) : std::string());
+  out.resize(count);
+  return out;
+}
+
+// Whether the options ask for the wake-on-LAN packet, as psjobfilter reads
+// them: such inputs are skipped, so nothing is ever sent from here.
+bool asksForWakeOnLan(const std::string& options) {
+  cups_option_t* parsed = nullptr;
+  int n = cupsParseOptions(options.c_str(), 0, &parsed);
+  const char* value = cupsGetOption("WoLEnable", n, parsed);
+  bool on = value && (std::strncmp(value, "true", 4) == 0 || std::strncmp(value, "True", 4) == 0 ||
+                      std::strncmp(value, "TRUE", 4) == 0);
+  cupsFreeOptions(n, parsed);
+  return on;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char tmpl[] = "/tmp/filters-ppd-fuzz.XXXXXX";
+  if (!mkdtemp(tmpl)) abort();
+  gDir = tmpl;
+  atexit(removeDir);
+  mkdir((gDir + "/tmp").c_str(), 0700);
+  mkdir((gDir + "/model").c_str(), 0700);
+  mkdir((gDir + "/model/M7").c_str(), 0700);
+  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
+  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist", readAll(PSJOBFILTER_CUSTOMIZE_PLIST));
+  setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
+  setenv("PPD", (gDir + "/queue.ppd").c_str(), 1);
+  gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const uint8_t flags = data[0];
+  const std::vector<std::string> in =
+      parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 3);
+  const std::string& options = in[0];
+  if (asksForWakeOnLan(options)) return 0;
+  writeText(gDir + "/queue.ppd", in[1]);
+  int fd = memfd_create("job", MFD_CLOEXEC);
+  if (fd < 0) return 0;
+  if (!in[2].empty() &&
+      write(fd, in[2].data(), in[2].size()) != static_cast<ssize_t>(in[2].size())) {
+    close(fd);
+    return 0;
+  }
+  std::vector<std::string> args = {
+      (flags & 1) ? "pjlwrapfilter" : "psjobfilter", "1", "fuzz", "job", "1", options,
+      "/proc/self/fd/" + std::to_string(fd)};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  if (flags & 1) {
+    stPjlWrapSeams seams;
+    seams.outputFd = gNull;
+    seams.errorFd = gNull;
+    iPjlWrapMain(static_cast<int>(args.size()), argv.data(), seams);
+  } else {
+    stFilterSeams seams;
+    seams.systemVersionPlist = gDir + "/absent.plist";
+    seams.modelDirFormat = (flags & 2) ? gDir + "/model/%@" : gDir + "/nomodel/%@";
+    seams.outputFd = gNull;
+    seams.errorFd = gNull;
+    iFilterMain(static_cast<int>(args.size()), argv.data(), seams);
+  }
+  close(fd);
+  return 0;
+}

@@ -1,0 +1,139 @@
+// Whole psjobfilter jobs as the print system runs them, with the option
+// values from the fuzzer: page ranges, copies, custom paper sizes, covers,
+// N-up, booklets, posters, the wake-on-LAN address. The PPD is the
+// installed sample (fuzz/filters_ppd fuzzes PPDs). Input: a flag byte, then
+// the options and the job, split by a NUL byte.
+//
+// The wake-on-LAN packet must not leave the machine: the target runs in a
+// network namespace of its own (as root), where it has no route; without
+// one it skips every input that asks for the packet.
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "psjobfilter/FilterMain.h"
+
+// libcups 2.4.2 leaks the names of the PPD's duplex option and its choices
+// that _ppdCacheCreateWithPPD copies when cupsMarkOptions maps an IPP option
+// ("sides", "media", ...); ppdClose never frees them. Only that function's
+// own allocations: LSan's stacks through libcups end at the libcups function
+// that allocated.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:^_ppdCacheCreateWithPPD$\n";
+}
+
+namespace {
+
+std::string gDir;
+int gNull = -1;
+bool gIsolated = false;
+
+std::string readAll(const char* path) {
+  FILE* f = fopen(path, "rb");
+  if (!f) abort();
+  std::string text;
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+  fclose(f);
+  return text;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+  FILE* f = fopen(path.c_str(), "wb");
+  if (!f) abort();
+  fwrite(text.data(), 1, text.size(), f);
+  fclose(f);
+}
+
+void removeDir() {
+  std::string command = "rm -rf '" + gDir + "'";
+  if (system(command.c_str()) != 0) perror("rm");
+}
+
+std::vector<std::string> parts(const std::string& input, size_t count) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    size_t nul = input.find('\0', start);
+    if (nul == std::string::npos) break;
+    out.push_back(input.substr(start, nul - start));
+    start = nul + 1;
+  }
+  out.push_back(start <= input.size() ? input.substr(start) : std::string());
+  out.resize(count);
+  return out;
+}
+
+// Whether the options ask for the magic packet, as the filter reads them.
+bool asksForWakeOnLan(const std::string& options) {
+  cups_option_t* parsed = nullptr;
+  int n = cupsParseOptions(options.c_str(), 0, &parsed);
+  const char* value = cupsGetOption("WoLEnable", n, parsed);
+  bool on = value && (std::strncmp(value, "true", 4) == 0 || std::strncmp(value, "True", 4) == 0 ||
+                      std::strncmp(value, "TRUE", 4) == 0);
+  cupsFreeOptions(n, parsed);
+  return on;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  gIsolated = unshare(CLONE_NEWNET) == 0;
+  char tmpl[] = "/tmp/psjobfilter-job-fuzz.XXXXXX";
+  if (!mkdtemp(tmpl)) abort();
+  gDir = tmpl;
+  atexit(removeDir);
+  mkdir((gDir + "/tmp").c_str(), 0700);
+  mkdir((gDir + "/model").c_str(), 0700);
+  mkdir((gDir + "/model/M7").c_str(), 0700);
+  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
+  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist", readAll(PSJOBFILTER_CUSTOMIZE_PLIST));
+  writeText(gDir + "/sample.ppd", readAll(VELDORA_SAMPLE_PPD));
+  writeText(gDir + "/old.plist",
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+            "<string>10.4.11</string></dict></plist>\n");
+  setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
+  setenv("PPD", (gDir + "/sample.ppd").c_str(), 1);
+  gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const uint8_t flags = data[0];
+  const std::vector<std::string> in =
+      parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 2);
+  const std::string& options = in[0];
+  if (!gIsolated && asksForWakeOnLan(options)) return 0;
+  int fd = memfd_create("job", MFD_CLOEXEC);
+  if (fd < 0) return 0;
+  if (!in[1].empty() &&
+      write(fd, in[1].data(), in[1].size()) != static_cast<ssize_t>(in[1].size())) {
+    close(fd);
+    return 0;
+  }
+  std::vector<std::string> args = {
+      "psjobfilter", "1", "fuzz", "job", "1", options, "/proc/self/fd/" + std::to_string(fd)};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+
+  stFilterSeams seams;
+  seams.systemVersionPlist = (flags & 1) ? gDir + "/old.plist" : gDir + "/absent.plist";
+  seams.modelDirFormat = (flags & 2) ? gDir + "/model/%@" : gDir + "/nomodel/%@";
+  seams.outputFd = gNull;
+  seams.errorFd = gNull;
+  iFilterMain(static_cast<int>(args.size()), argv.data(), seams);
+  close(fd);
+  return 0;
+}
