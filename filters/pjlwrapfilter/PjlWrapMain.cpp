@@ -122,10 +122,11 @@ bool copyJobPjl(JobResources& r, Line* line, PsWriter* out) {
   return false;
 }
 
-// The body's line rules look only at lines that hold one of these bytes:
-// "%RBINumCopies:" and "%%EOF", the Ctrl-D, a UEL, "@PJL ENTER LANGUAGE".
+// The body's line rules look only at lines that hold one of these marks:
+// "%%EOF", "%RBINumCopies:", a UEL, "@PJL ENTER LANGUAGE". (The Ctrl-D
+// after "%%EOF" is looked for line by line.)
 PsLineMarks bodyMarks() {
-  return PsLineMarks{{'%', '\x04', '\x1b', '@'}, 0};
+  return PsLineMarks{{'%', '%', '\x1b', '@'}, {'%', 'R', '\0', 'P'}, 0};
 }
 
 // The PostScript of the job goes to the printer without a UEL of its own

@@ -182,17 +182,40 @@ void insertAfterLine(const Pass& p) {
   if (bLineHas(*p.line, "%%BeginBinary")) st->bInBinary = true;
 }
 
+// Whether a line's marks can begin any text the steps look for. Image data
+// in ASCII85 holds the pairs now and then: every text with "@P" holds
+// "@PJL", every one with "_m" "cg_md", and every one with "%%" goes on with
+// one of the capitals below, so a line with none of those is page content
+// all the same.
+bool marksBeginAText(const stLine& line) {
+  unsigned char marks = line.marks;
+  if ((marks & kMarkAt) && !bContainsBytes(line.text, line.length, "@PJL", 4)) marks &= ~kMarkAt;
+  if ((marks & kMarkUnderscore) && !bContainsBytes(line.text, line.length, "cg_md", 5)) {
+    marks &= ~kMarkUnderscore;
+  }
+  if (marks & kMarkPercent) {
+    bool dsc = false;
+    for (const char* at = pFindBytes(line.text, line.length, "%%", 2); at && !dsc;) {
+      const size_t next = static_cast<size_t>(at - line.text) + 2;
+      dsc = next < line.length && std::strchr("BCDEPT", line.text[next]) && line.text[next] != 0;
+      at = dsc ? at : pFindBytes(at + 1, line.length - next + 1, "%%", 2);
+    }
+    if (!dsc) marks &= ~kMarkPercent;
+  }
+  return marks != 0;
+}
+
 // True for a line that every step would only copy: page content, which is
 // most of a job.
 bool onlyCopied(const stLine& line, const stJobValues& job, const stLineState& st) {
-  if (line.marks != 0 || !st.bWriteLine) return false;
-  if (eofFlag && line.length == 1) return false;
+  if (!st.bWriteLine || (eofFlag && line.length == 1)) return false;
+  if (line.marks != 0 && marksBeginAText(line)) return false;
   return bCopiesUnmarkedLines(job, st);
 }
 
 }  // namespace
 
-// Every text the steps look for holds a marked byte, except where a step
+// Every text the steps look for holds a mark, except where a step
 // acts without looking at the text (the first line of a wrapped job, the
 // lines of a feature block being replaced, the Ctrl-D after "%%EOF", a
 // binary section) or matches unmarked texts (the creators' fix-ups, the

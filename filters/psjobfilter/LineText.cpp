@@ -9,7 +9,11 @@ stLine stMakeLine(char* text, size_t length, size_t capacity) {
 
 void vScanLine(stLine* line) {
   unsigned char marks = 0;
-  for (size_t i = 0; i < line->length; ++i) marks |= markBit(line->text[i]);
+  for (size_t i = 0; i < line->length; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      if (bMarkAt(line->text, i, line->length, k)) marks |= static_cast<unsigned char>(1u << k);
+    }
+  }
   line->marks = marks;
 }
 

@@ -11,14 +11,25 @@
 // Capacity of the line pass's input and scratch lines.
 constexpr size_t kLineBufferSize = 4096;
 
-// Bits of stLine::marks, in the order of stLineMarkBytes: bytes that begin
-// (or, for "cg_md begin", are held by) the texts the pass tests every line
-// for, so a line of page content is ruled out for them at once.
+// Bits of stLine::marks, in the order of stLineMarkBytes: the byte pairs
+// that begin (or, for "cg_md begin", are held by) the texts the pass tests
+// every line for ("%%", "@P", ESC, "_m"), so a line of page content, image
+// data in ASCII85 included, is ruled out for them at once.
 enum : unsigned char { kMarkPercent = 1, kMarkAt = 2, kMarkEsc = 4, kMarkUnderscore = 8 };
+
+// The marks as constants: mark k is kMarkFirst[k], followed by
+// kMarkSecond[k] unless that is NUL.
+constexpr char kMarkFirst[4] = {'%', '@', '\x1b', '_'};
+constexpr char kMarkSecond[4] = {'%', 'P', '\0', 'm'};
 
 // The marks for psgets to find while it reads a line.
 inline PsLineMarks stLineMarkBytes() {
-  return PsLineMarks{{'%', '@', '\x1b', '_'}, 0};
+  PsLineMarks marks{};
+  for (int k = 0; k < 4; ++k) {
+    marks.bytes[k] = kMarkFirst[k];
+    marks.next[k] = kMarkSecond[k];
+  }
+  return marks;
 }
 
 struct stLine {
@@ -33,18 +44,19 @@ struct stLine {
 stLine stMakeLine(char* text, size_t length, size_t capacity);
 void vScanLine(stLine* line);
 
-constexpr unsigned char markBit(char c) {
-  return c == '%'      ? kMarkPercent
-         : c == '@'    ? kMarkAt
-         : c == '\x1b' ? kMarkEsc
-         : c == '_'    ? kMarkUnderscore
-                       : 0;
+// Mark k stands at text[i] (its pair whole within length bytes).
+constexpr bool bMarkAt(const char* text, size_t i, size_t length, int k) {
+  return text[i] == kMarkFirst[k] &&
+         (kMarkSecond[k] == '\0' || (i + 1 < length && text[i + 1] == kMarkSecond[k]));
 }
 
-// The mark of the first marked byte of a text, or 0.
-inline unsigned char markOf(const char* text, size_t length) {
+// The mark of a text: the bit of the first mark that stands in it whole
+// (a line that holds the text holds that mark), or 0.
+constexpr unsigned char markOf(const char* text, size_t length) {
   for (size_t i = 0; i < length; ++i) {
-    if (unsigned char bit = markBit(text[i])) return bit;
+    for (int k = 0; k < 4; ++k) {
+      if (bMarkAt(text, i, length, k)) return static_cast<unsigned char>(1u << k);
+    }
   }
   return 0;
 }
