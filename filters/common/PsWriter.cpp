@@ -1,6 +1,7 @@
 // Buffered output over a file descriptor.
 #include "common/PsWriter.h"
 
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,4 +70,25 @@ bool PsWriter::flush() {
   if (used_ > 0 && !failed_) writeAll(buf_, used_);
   used_ = 0;
   return !failed_;
+}
+
+bool PsWriter::sendFile(int fd, int64_t offset, uint64_t count) {
+  if (removeUel_ || !flush()) return !removeUel_;
+  off_t at = static_cast<off_t>(offset);
+  bool first = true;
+  while (count > 0) {
+    size_t chunk = count < (1u << 30) ? static_cast<size_t>(count) : (1u << 30);
+    ssize_t n = sendfile(fd_, fd, &at, chunk);
+    if (n < 0 && errno == EINTR) continue;
+    // An output the kernel cannot send to (or a kernel without it): the
+    // caller copies.
+    if (n < 0 && first && (errno == EINVAL || errno == ENOSYS)) return false;
+    if (n <= 0) {
+      failed_ = true;
+      return true;
+    }
+    first = false;
+    count -= static_cast<uint64_t>(n);
+  }
+  return true;
 }

@@ -5,6 +5,7 @@
 // exit sequence out of what it is given (UelFilter).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "common/UelFilter.h"
@@ -38,6 +39,11 @@ class PsWriter {
   void puts(const char* text);
   // Hands everything buffered to the fd; false once any write failed.
   bool flush();
+  // count bytes of the regular file fd from offset, sent by the kernel
+  // without a copy through this process (after what is buffered). False
+  // when the output cannot take them that way (nothing was sent; the
+  // caller copies them itself); a failed send counts as a failed write.
+  bool sendFile(int fd, int64_t offset, uint64_t count);
 
   bool failed() const { return failed_; }
   int fd() const { return fd_; }
