@@ -104,7 +104,7 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
       state.bAtLineStart = line[length - 1] == '\n' || line[length - 1] == '\r';
     } else {
       state.bWriteLine = true;
-      stLine current{line, length, sizeof line, marks.found};
+      stLine current{line, length, sizeof line, marks.found, {}};
       vSupportedMainNotBinaryMode(&current, scratch, featureKeyword, argv, r.numOptions, r.options,
                                   job, &state);
     }

@@ -32,12 +32,25 @@ inline PsLineMarks stLineMarkBytes() {
   return marks;
 }
 
+// Where "%%" stands in a line, found once for all the DSC texts the steps
+// test it for; count -1 until looked for, -2 when there are more places
+// than room.
+struct stPercentPairs {
+  static constexpr int kRoom = 8;
+  int count = -1;
+  unsigned short at[kRoom] = {};
+};
+
 struct stLine {
   char* text;
   size_t length;
   size_t capacity;
-  unsigned char marks;  // which of the marked bytes the line holds
+  unsigned char marks;  // which of the marks the line holds
+  mutable stPercentPairs percentPairs;
 };
+
+// That the line holds the DSC text (beginning with "%%") of length bytes.
+bool bLineHasComment(const stLine& line, const char* text, size_t length);
 
 // A line over a buffer, its marks scanned. A rule that rewrites the line
 // goes through vSetLine, which scans it again.
@@ -67,6 +80,7 @@ template <size_t N>
 inline bool bLineHas(const stLine& line, const char (&literal)[N]) {
   unsigned char bit = markOf(literal, N - 1);
   if (bit && !(line.marks & bit)) return false;
+  if (N > 3 && literal[0] == '%' && literal[1] == '%') return bLineHasComment(line, literal, N - 1);
   return bContainsBytes(line.text, line.length, literal, N - 1);
 }
 
