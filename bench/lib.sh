@@ -40,3 +40,12 @@ make_project_job() { # OUT SIZE_MB PAGES
 make_independent_job() { # OUT SIZE_MB
   "$root/bench/make-independent-job.sh" "$1" "$2"
 }
+
+# awk functions for the reports: MB/s of the job ($2 bytes) in s seconds,
+# and one goal line (a ratio against its limit), which marks a miss in bad.
+report_functions='
+  function mbs(s) { return s > 0 ? $2 / 1048576 / s : 0 }
+  function goal(text, value, limit) {
+    printf "%-40s %5.2f (goal: at most %.2f) %s\n", text, value, limit, value <= limit ? "met" : "MISSED"
+    if (value > limit) bad = 1
+  }'

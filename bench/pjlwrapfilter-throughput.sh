@@ -29,11 +29,7 @@ bench_job() { # NAME BIG SMALL
   filter_r=$(median "$filter" 1 bench job 1 "$options" "$2")
   small_r=$(median "$filter" 1 bench job 1 "$options" "$3")
   echo "$1 $bytes $cat_r $filter_r $small_r" | awk '
-    function mbs(s) { return s > 0 ? $2 / 1048576 / s : 0 }
-    function goal(text, value, limit) {
-      printf "%-36s %5.2f (goal: at most %.2f) %s\n", text, value, limit, value <= limit ? "met" : "MISSED"
-      if (value > limit) bad = 1
-    }
+    '"$report_functions"'
     {
       printf "== %s job: %.0f MB (medians of the runs)\n", $1, $2 / 1048576
       printf "%-28s %8.3f s %9.1f MB/s %8d KB peak\n", "cat", $3, mbs($3), $4

@@ -81,43 +81,56 @@ TEST_P(PsgetsCases, SpansEndWherePsgetsLinesEnd) {
   }
 }
 
-// The same over random mixes of line ends, marked bytes and long runs, for
-// small rooms and the filters' own.
+// Random mixes of line ends, the alphabet's bytes and long runs.
+std::string randomInput(std::mt19937& random, const std::string& alphabet) {
+  std::string input;
+  size_t length = random() % 300;
+  for (size_t i = 0; i < length; ++i) {
+    input += (random() % 50 == 0) ? std::string(random() % 40, 'x')
+                                  : std::string(1, alphabet[random() % alphabet.size()]);
+  }
+  return input;
+}
+
+// Reads the input with psspan (runs) and psgets (the rest): no run holds
+// one of the forbidden texts, every stop is one of psgets's line ends, and
+// the whole input is read.
+void expectSpansEndAtLineEnds(const std::string& input, size_t capacity, const PsLineMarks& marks,
+                              const std::vector<std::string>& forbidden) {
+  Read plain = readLines(input, capacity);
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), input);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  std::vector<char> buf(capacity);
+  for (;;) {
+    size_t span = psspan(&stream, capacity, marks);
+    if (span > 0) {
+      size_t available = 0;
+      const char* p = stream.peek(&available);
+      ASSERT_LE(span, available);
+      for (const std::string& text : forbidden) {
+        ASSERT_EQ(std::string(p, span).find(text), std::string::npos) << text;
+      }
+      stream.consume(span);
+    } else {
+      size_t len = capacity;
+      if (!psgets(buf.data(), &len, &stream)) break;
+    }
+    ASSERT_NE(std::find(plain.offsets.begin(), plain.offsets.end(), stream.tell()),
+              plain.offsets.end())
+        << "capacity " << capacity << " at " << stream.tell() << " of " << input.size();
+  }
+  ASSERT_EQ(stream.tell(), static_cast<int64_t>(input.size()));
+}
+
+// The same over random inputs, for small rooms and the filters' own.
 TEST(Psgets, SpansEndWherePsgetsLinesEndForAnyBytes) {
   std::mt19937 random(20240611);
-  const char alphabet[] = {'a', 'b', '\r', '\n', '%', 'a', 'a', 'a'};
+  const PsLineMarks marks{{'%', '%', '%', '%'}, {}, 0};
   for (int round = 0; round < 400; ++round) {
-    std::string input;
-    size_t length = random() % 300;
-    for (size_t i = 0; i < length; ++i) {
-      input += (random() % 50 == 0) ? std::string(random() % 40, 'x')
-                                    : std::string(1, alphabet[random() % sizeof alphabet]);
-    }
+    const std::string input = randomInput(random, "ab\r\n%aaa");
     for (size_t capacity : {size_t{2}, size_t{3}, size_t{4}, size_t{7}, size_t{19}, size_t{4096}}) {
-      std::vector<int64_t> ends;
-      Read plain = readLines(input, capacity);
-      for (int64_t end : plain.offsets) ends.push_back(end);
-      testsupport::TempDir dir;
-      testsupport::writeFile(dir.file("in"), input);
-      PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
-      PsLineMarks marks{{'%', '%', '%', '%'}, {}, 0};
-      std::vector<char> buf(capacity);
-      for (;;) {
-        size_t span = psspan(&stream, capacity, marks);
-        if (span > 0) {
-          size_t available = 0;
-          const char* p = stream.peek(&available);
-          ASSERT_LE(span, available);
-          ASSERT_EQ(std::string(p, span).find('%'), std::string::npos);
-          stream.consume(span);
-        } else {
-          size_t len = capacity;
-          if (!psgets(buf.data(), &len, &stream)) break;
-        }
-        ASSERT_NE(std::find(ends.begin(), ends.end(), stream.tell()), ends.end())
-            << "capacity " << capacity << " at " << stream.tell() << " of " << input.size();
-      }
-      ASSERT_EQ(stream.tell(), static_cast<int64_t>(input.size()));
+      expectSpansEndAtLineEnds(input, capacity, marks, {"%"});
     }
   }
 }
@@ -337,40 +350,10 @@ TEST(Psgets, SpansStopOnlyAtLinesWithAPair) {
 
 TEST(Psgets, SpansOfPairMarksEndWherePsgetsLinesEndForAnyBytes) {
   std::mt19937 random(20241219);
-  const char alphabet[] = {'a', '\r', '\n', '%', '%', '@', 'P', '_', 'm', 'a'};
   for (int round = 0; round < 400; ++round) {
-    std::string input;
-    size_t length = random() % 300;
-    for (size_t i = 0; i < length; ++i) {
-      input += (random() % 50 == 0) ? std::string(random() % 40, 'x')
-                                    : std::string(1, alphabet[random() % sizeof alphabet]);
-    }
+    const std::string input = randomInput(random, std::string("a\r\n%%@P_ma"));
     for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
-      Read plain = readLines(input, capacity);
-      testsupport::TempDir dir;
-      testsupport::writeFile(dir.file("in"), input);
-      PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
-      std::vector<char> buf(capacity);
-      for (;;) {
-        size_t span = psspan(&stream, capacity, kPairs);
-        if (span > 0) {
-          size_t available = 0;
-          const char* p = stream.peek(&available);
-          ASSERT_LE(span, available);
-          const std::string run(p, span);
-          for (const char* pair : {"%%", "@P", "_m"}) {
-            ASSERT_EQ(run.find(pair), std::string::npos) << pair;
-          }
-          stream.consume(span);
-        } else {
-          size_t len = capacity;
-          if (!psgets(buf.data(), &len, &stream)) break;
-        }
-        ASSERT_NE(std::find(plain.offsets.begin(), plain.offsets.end(), stream.tell()),
-                  plain.offsets.end())
-            << "capacity " << capacity << " at " << stream.tell();
-      }
-      ASSERT_EQ(stream.tell(), static_cast<int64_t>(input.size()));
+      expectSpansEndAtLineEnds(input, capacity, kPairs, {"%%", "@P", "_m"});
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "common/PsStream.h"
 #include "common/PsWriter.h"
 #include "common/Psgets.h"
+#include "common/Report.h"
 #include "common/Str2num.h"
 #include "pjlwrapfilter/BorderInset.h"
 #include "pjlwrapfilter/PjlHeader.h"
@@ -70,18 +71,6 @@ struct BodyRules {
   int copies = 1;
   bool border = false;
 };
-
-void vReport(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-}
 
 // The job file, or -1 with errno set; a folder opens but cannot be read.
 int openJobFile(const char* path) {

@@ -16,6 +16,7 @@
 #include "common/JobOptions.h"
 #include "common/PsStream.h"
 #include "common/Psgets.h"
+#include "common/Report.h"
 #include "common/SystemVersion.h"
 #include "psjobfilter/DebugMessage.h"
 #include "psjobfilter/FeatureSnippets.h"
@@ -122,19 +123,6 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
       vWrappedFprintf(gpStdout, kUEL, job.spooling);
       vWrappedFprintf(gpStdout, "\n", job.spooling);
     }
-  }
-}
-
-// One line for the print system's log; the job goes on as it was.
-void vReport(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    p += n;
-    left -= static_cast<size_t>(n);
   }
 }
 

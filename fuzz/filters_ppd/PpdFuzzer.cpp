@@ -19,6 +19,7 @@
 
 #include "pjlwrapfilter/PjlWrapMain.h"
 #include "psjobfilter/FilterMain.h"
+#include "support/FuzzFiles.h"
 
 // libcups 2.4.2 leaks in its own PPD code, which the filters only call:
 // _ppdOpen on some broken PPDs, and _ppdCacheCreateWithPPD the names of the
@@ -35,66 +36,16 @@ namespace {
 std::string gDir;
 int gNull = -1;
 
-std::string readAll(const char* path) {
-  FILE* f = fopen(path, "rb");
-  if (!f) abort();
-  std::string text;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
-  fclose(f);
-  return text;
-}
-
-void writeText(const std::string& path, const std::string& text) {
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) abort();
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-}
-
-void removeDir() {
-  std::string command = "rm -rf '" + gDir + "'";
-  if (system(command.c_str()) != 0) perror("rm");
-}
-
-std::vector<std::string> parts(const std::string& input, size_t count) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t i = 0; i + 1 < count; ++i) {
-    size_t nul = input.find('\0', start);
-    if (nul == std::string::npos) break;
-    out.push_back(input.substr(start, nul - start));
-    start = nul + 1;
-  }
-  out.push_back(start <= input.size() ? input.substr(start) : std::string());
-  out.resize(count);
-  return out;
-}
-
-// Whether the options ask for the wake-on-LAN packet, as psjobfilter reads
-// them: such inputs are skipped, so nothing is ever sent from here.
-bool asksForWakeOnLan(const std::string& options) {
-  cups_option_t* parsed = nullptr;
-  int n = cupsParseOptions(options.c_str(), 0, &parsed);
-  const char* value = cupsGetOption("WoLEnable", n, parsed);
-  bool on = value && (std::strncmp(value, "true", 4) == 0 || std::strncmp(value, "True", 4) == 0 ||
-                      std::strncmp(value, "TRUE", 4) == 0);
-  cupsFreeOptions(n, parsed);
-  return on;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/filters-ppd-fuzz.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  gDir = tmpl;
-  atexit(removeDir);
+  gDir = fuzzsupport::makeFolder("filters-ppd-fuzz");
   mkdir((gDir + "/tmp").c_str(), 0700);
   mkdir((gDir + "/model").c_str(), 0700);
   mkdir((gDir + "/model/M7").c_str(), 0700);
   mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
-  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist", readAll(PSJOBFILTER_CUSTOMIZE_PLIST));
+  fuzzsupport::writeFile(gDir + "/model/M7/Plist/FilterCustomize.plist",
+                         fuzzsupport::readFile(PSJOBFILTER_CUSTOMIZE_PLIST));
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
   setenv("PPD", (gDir + "/queue.ppd").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -105,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t flags = data[0];
   const std::vector<std::string> in =
-      parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 3);
+      fuzzsupport::parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 3);
   const std::string& options = in[0];
-  if (asksForWakeOnLan(options)) return 0;
-  writeText(gDir + "/queue.ppd", in[1]);
+  if (fuzzsupport::asksForWakeOnLan(options)) return 0;
+  fuzzsupport::writeFile(gDir + "/queue.ppd", in[1]);
   int fd = memfd_create("job", MFD_CLOEXEC);
   if (fd < 0) return 0;
   if (!in[2].empty() &&
@@ -119,9 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args = {
       (flags & 1) ? "pjlwrapfilter" : "psjobfilter", "1", "fuzz", "job", "1", options,
       "/proc/self/fd/" + std::to_string(fd)};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  std::vector<char*> argv = fuzzsupport::argvOf(args);
   if (flags & 1) {
     stPjlWrapSeams seams;
     seams.outputFd = gNull;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pjlwrapfilter/PjlWrapMain.h"
+#include "support/FuzzFiles.h"
 
 // libcups 2.4.2 leaks the names of the PPD's duplex option and its choices
 // ("Duplex", "None", "DuplexNoTumble") that _ppdCacheCreateWithPPD copies
@@ -48,11 +49,6 @@ const char kPpd[] =
 
 std::string gDir;
 int gNull = -1;
-
-void removeDir() {
-  std::string command = "rm -rf '" + gDir + "'";
-  if (system(command.c_str()) != 0) perror("rm");
-}
 
 int memfdWith(const std::string& bytes) {
   int fd = memfd_create("pjlwrap", MFD_CLOEXEC);
@@ -97,14 +93,8 @@ void checkHeader(const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/pjlwrapfilter-fuzz.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  gDir = tmpl;
-  atexit(removeDir);
-  FILE* f = fopen((gDir + "/T9.ppd").c_str(), "wb");
-  if (!f) abort();
-  fwrite(kPpd, 1, sizeof kPpd - 1, f);
-  fclose(f);
+  gDir = fuzzsupport::makeFolder("pjlwrapfilter-fuzz");
+  fuzzsupport::writeFile(gDir + "/T9.ppd", std::string(kPpd, sizeof kPpd - 1));
   setenv("PPD", (gDir + "/T9.ppd").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
   return 0;
@@ -124,9 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::vector<std::string> args = {
       "pjlwrapfilter", "1", "fuzz", "job", "1", options, "/proc/self/fd/" + std::to_string(in)};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  std::vector<char*> argv = fuzzsupport::argvOf(args);
 
   stPjlWrapSeams seams;
   seams.outputFd = out;

@@ -11,23 +11,16 @@
 #include <string>
 
 #include "DebugLog.h"
+#include "support/FuzzFiles.h"
 
 namespace {
 
 std::string gDir;
 
-void removeDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(gDir, ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/psfinisher-debug-fuzz-XXXXXX";
-  if (!mkdtemp(dir)) abort();
-  gDir = dir;
-  atexit(removeDir);
+  gDir = fuzzsupport::makeFolder("psfinisher-debug-fuzz");
   // The set-up writes its "tmp at" line on every run.
   stderr = fopen("/dev/null", "w");
   return 0;
@@ -38,10 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   std::filesystem::create_directories(folder + "/Debug/.DebugPlist");
-  FILE* list = fopen((folder + "/Debug/.DebugPlist/qnDebug.plist").c_str(), "wb");
-  if (!list) abort();
-  fwrite(data, 1, size, list);
-  fclose(list);
+  fuzzsupport::writeFile(folder + "/Debug/.DebugPlist/qnDebug.plist",
+                         std::string(reinterpret_cast<const char*>(data), size));
 
   psfinisher::debugResetForTests();
   psfinisher::setDebugFolder(folder);

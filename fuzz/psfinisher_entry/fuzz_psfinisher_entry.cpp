@@ -16,6 +16,7 @@
 
 #include "DebugLog.h"
 #include "Finisher.h"
+#include "support/FuzzFiles.h"
 
 namespace {
 
@@ -24,32 +25,6 @@ const std::string kTrailer =
     kUEL + kUEL + "@PJL RDYMSG DISPLAY = \"\"\n@PJL EOJ\n@PJL QPORTROTATE\n" + kUEL;
 
 std::string gDir;
-
-void removeDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(gDir, ignored);
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) abort();
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
-
-std::vector<std::string> parts(const std::string& input, size_t count) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t i = 0; i + 1 < count; ++i) {
-    size_t nul = input.find('\0', start);
-    if (nul == std::string::npos) break;
-    out.push_back(input.substr(start, nul - start));
-    start = nul + 1;
-  }
-  out.push_back(start <= input.size() ? input.substr(start) : std::string());
-  out.resize(count);
-  return out;
-}
 
 // Our header, the job and our trailer: the only UELs are the header's
 // first bytes and the trailer's.
@@ -72,10 +47,7 @@ void checkOutput(const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/psfinisher-entry-fuzz-XXXXXX";
-  if (!mkdtemp(dir)) abort();
-  gDir = dir;
-  atexit(removeDir);
+  gDir = fuzzsupport::makeFolder("psfinisher-entry-fuzz");
   // The run's messages ("tmp at", errors) are not the fuzzer's.
   stderr = fopen("/dev/null", "w");
   return 0;
@@ -85,21 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t flags = data[0];
   const std::vector<std::string> in =
-      parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 4);
+      fuzzsupport::parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 4);
   const std::string tmp = gDir + "/tmp";
   std::error_code ignored;
   std::filesystem::remove_all(tmp, ignored);
   std::filesystem::create_directories(tmp + "/Debug/.DebugPlist");
-  writeFile(tmp + "/job.ps", in[1]);
+  fuzzsupport::writeFile(tmp + "/job.ps", in[1]);
   std::string options = in[0];
   if (flags & 1) options += " QNBookletFold";
   if (flags & 2) options += " manualduplex";
   if (flags & 4) {
-    writeFile(tmp + "/pages", in[2]);
+    fuzzsupport::writeFile(tmp + "/pages", in[2]);
     options += " QNBookletPageCountFilename=" + tmp + "/pages";
   }
-  if (flags & 8) writeFile(tmp + "/Debug/.DebugPlist/qnDebug.plist", in[3]);
-  if (flags & 16) writeFile(tmp + "/qen_log", "");
+  if (flags & 8) fuzzsupport::writeFile(tmp + "/Debug/.DebugPlist/qnDebug.plist", in[3]);
+  if (flags & 16) fuzzsupport::writeFile(tmp + "/qen_log", "");
   std::vector<std::string> argv = {"psfinisher", "7", "alice", "title", (flags & 32) ? "1" : "2",
                                    options};
   FILE* job = nullptr;

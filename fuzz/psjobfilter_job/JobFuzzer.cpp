@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "psjobfilter/FilterMain.h"
+#include "support/FuzzFiles.h"
 
 // libcups 2.4.2 leaks the names of the PPD's duplex option and its choices
 // that _ppdCacheCreateWithPPD copies when cupsMarkOptions maps an IPP option
@@ -38,70 +39,22 @@ std::string gDir;
 int gNull = -1;
 bool gIsolated = false;
 
-std::string readAll(const char* path) {
-  FILE* f = fopen(path, "rb");
-  if (!f) abort();
-  std::string text;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
-  fclose(f);
-  return text;
-}
-
-void writeText(const std::string& path, const std::string& text) {
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) abort();
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-}
-
-void removeDir() {
-  std::string command = "rm -rf '" + gDir + "'";
-  if (system(command.c_str()) != 0) perror("rm");
-}
-
-std::vector<std::string> parts(const std::string& input, size_t count) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t i = 0; i + 1 < count; ++i) {
-    size_t nul = input.find('\0', start);
-    if (nul == std::string::npos) break;
-    out.push_back(input.substr(start, nul - start));
-    start = nul + 1;
-  }
-  out.push_back(start <= input.size() ? input.substr(start) : std::string());
-  out.resize(count);
-  return out;
-}
-
-// Whether the options ask for the magic packet, as the filter reads them.
-bool asksForWakeOnLan(const std::string& options) {
-  cups_option_t* parsed = nullptr;
-  int n = cupsParseOptions(options.c_str(), 0, &parsed);
-  const char* value = cupsGetOption("WoLEnable", n, parsed);
-  bool on = value && (std::strncmp(value, "true", 4) == 0 || std::strncmp(value, "True", 4) == 0 ||
-                      std::strncmp(value, "TRUE", 4) == 0);
-  cupsFreeOptions(n, parsed);
-  return on;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gIsolated = unshare(CLONE_NEWNET) == 0;
-  char tmpl[] = "/tmp/psjobfilter-job-fuzz.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  gDir = tmpl;
-  atexit(removeDir);
+  gDir = fuzzsupport::makeFolder("psjobfilter-job-fuzz");
   mkdir((gDir + "/tmp").c_str(), 0700);
   mkdir((gDir + "/model").c_str(), 0700);
   mkdir((gDir + "/model/M7").c_str(), 0700);
   mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
-  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist", readAll(PSJOBFILTER_CUSTOMIZE_PLIST));
-  writeText(gDir + "/sample.ppd", readAll(VELDORA_SAMPLE_PPD));
-  writeText(gDir + "/old.plist",
-            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
-            "<string>10.4.11</string></dict></plist>\n");
+  fuzzsupport::writeFile(gDir + "/model/M7/Plist/FilterCustomize.plist",
+                         fuzzsupport::readFile(PSJOBFILTER_CUSTOMIZE_PLIST));
+  fuzzsupport::writeFile(gDir + "/sample.ppd", fuzzsupport::readFile(VELDORA_SAMPLE_PPD));
+  fuzzsupport::writeFile(
+      gDir + "/old.plist",
+      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+      "<string>10.4.11</string></dict></plist>\n");
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
   setenv("PPD", (gDir + "/sample.ppd").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -112,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t flags = data[0];
   const std::vector<std::string> in =
-      parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 2);
+      fuzzsupport::parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 2);
   const std::string& options = in[0];
-  if (!gIsolated && asksForWakeOnLan(options)) return 0;
+  if (!gIsolated && fuzzsupport::asksForWakeOnLan(options)) return 0;
   int fd = memfd_create("job", MFD_CLOEXEC);
   if (fd < 0) return 0;
   if (!in[1].empty() &&
@@ -124,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::vector<std::string> args = {
       "psjobfilter", "1", "fuzz", "job", "1", options, "/proc/self/fd/" + std::to_string(fd)};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  std::vector<char*> argv = fuzzsupport::argvOf(args);
 
   stFilterSeams seams;
   seams.systemVersionPlist = (flags & 1) ? gDir + "/old.plist" : gDir + "/absent.plist";
