@@ -49,3 +49,15 @@ report_functions='
     printf "%-40s %5.2f (goal: at most %.2f) %s\n", text, value, limit, value <= limit ? "met" : "MISSED"
     if (value > limit) bad = 1
   }'
+
+# Makes both jobs and their small sizes, and hands each to the script's
+# bench_job NAME BIG SMALL.
+bench_both_jobs() { # SIZE_MB PAGES
+  echo "making the project's job ($1 MB, $2 pages) and an independent one..."
+  make_project_job "$work/project.ps" "$1" "$2"
+  make_project_job "$work/project-small.ps" $(($1 / 10)) $(($2 / 10))
+  make_independent_job "$work/independent.ps" "$1"
+  make_independent_job "$work/independent-small.ps" $(($1 / 10))
+  bench_job project "$work/project.ps" "$work/project-small.ps"
+  bench_job independent "$work/independent.ps" "$work/independent-small.ps"
+}

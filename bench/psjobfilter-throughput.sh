@@ -67,11 +67,5 @@ bench_job() { # NAME BIG SMALL
     END { exit bad }' || missed=1
 }
 
-echo "making the project's job (${size} MB, ${pages} pages) and an independent one..."
-make_project_job "$work/project.ps" "$size" "$pages"
-make_project_job "$work/project-small.ps" $((size / 10)) $((pages / 10))
-make_independent_job "$work/independent.ps" "$size"
-make_independent_job "$work/independent-small.ps" $((size / 10))
-bench_job project "$work/project.ps" "$work/project-small.ps"
-bench_job independent "$work/independent.ps" "$work/independent-small.ps"
+bench_both_jobs "$size" "$pages"
 exit $missed

@@ -40,12 +40,7 @@ int gNull = -1;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gDir = fuzzsupport::makeFolder("filters-ppd-fuzz");
-  mkdir((gDir + "/tmp").c_str(), 0700);
-  mkdir((gDir + "/model").c_str(), 0700);
-  mkdir((gDir + "/model/M7").c_str(), 0700);
-  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
-  fuzzsupport::writeFile(gDir + "/model/M7/Plist/FilterCustomize.plist",
-                         fuzzsupport::readFile(PSJOBFILTER_CUSTOMIZE_PLIST));
+  fuzzsupport::makeFilterFolders(gDir, PSJOBFILTER_CUSTOMIZE_PLIST);
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
   setenv("PPD", (gDir + "/queue.ppd").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -60,13 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& options = in[0];
   if (fuzzsupport::asksForWakeOnLan(options)) return 0;
   fuzzsupport::writeFile(gDir + "/queue.ppd", in[1]);
-  int fd = memfd_create("job", MFD_CLOEXEC);
+  int fd = fuzzsupport::memoryFile(in[2]);
   if (fd < 0) return 0;
-  if (!in[2].empty() &&
-      write(fd, in[2].data(), in[2].size()) != static_cast<ssize_t>(in[2].size())) {
-    close(fd);
-    return 0;
-  }
   std::vector<std::string> args = {
       (flags & 1) ? "pjlwrapfilter" : "psjobfilter", "1", "fuzz", "job", "1", options,
       "/proc/self/fd/" + std::to_string(fd)};

@@ -50,17 +50,6 @@ const char kPpd[] =
 std::string gDir;
 int gNull = -1;
 
-int memfdWith(const std::string& bytes) {
-  int fd = memfd_create("pjlwrap", MFD_CLOEXEC);
-  if (fd < 0) return -1;
-  if (!bytes.empty() &&
-      write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::string readAll(int fd) {
   std::string bytes;
   char buf[65536];
@@ -105,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t split = input.find('\0');
   std::string options = input.substr(0, split);
   const std::string job = split == std::string::npos ? std::string() : input.substr(split + 1);
-  int in = memfdWith(job);
-  int out = memfdWith("");
+  int in = fuzzsupport::memoryFile(job);
+  int out = fuzzsupport::memoryFile("");
   if (in < 0 || out < 0) {
     if (in >= 0) close(in);
     if (out >= 0) close(out);

@@ -44,17 +44,8 @@ bool gIsolated = false;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gIsolated = unshare(CLONE_NEWNET) == 0;
   gDir = fuzzsupport::makeFolder("psjobfilter-job-fuzz");
-  mkdir((gDir + "/tmp").c_str(), 0700);
-  mkdir((gDir + "/model").c_str(), 0700);
-  mkdir((gDir + "/model/M7").c_str(), 0700);
-  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
-  fuzzsupport::writeFile(gDir + "/model/M7/Plist/FilterCustomize.plist",
-                         fuzzsupport::readFile(PSJOBFILTER_CUSTOMIZE_PLIST));
+  fuzzsupport::makeFilterFolders(gDir, PSJOBFILTER_CUSTOMIZE_PLIST);
   fuzzsupport::writeFile(gDir + "/sample.ppd", fuzzsupport::readFile(VELDORA_SAMPLE_PPD));
-  fuzzsupport::writeFile(
-      gDir + "/old.plist",
-      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
-      "<string>10.4.11</string></dict></plist>\n");
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
   setenv("PPD", (gDir + "/sample.ppd").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -68,13 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzzsupport::parts(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 2);
   const std::string& options = in[0];
   if (!gIsolated && fuzzsupport::asksForWakeOnLan(options)) return 0;
-  int fd = memfd_create("job", MFD_CLOEXEC);
+  int fd = fuzzsupport::memoryFile(in[1]);
   if (fd < 0) return 0;
-  if (!in[1].empty() &&
-      write(fd, in[1].data(), in[1].size()) != static_cast<ssize_t>(in[1].size())) {
-    close(fd);
-    return 0;
-  }
   std::vector<std::string> args = {
       "psjobfilter", "1", "fuzz", "job", "1", options, "/proc/self/fd/" + std::to_string(fd)};
   std::vector<char*> argv = fuzzsupport::argvOf(args);

@@ -61,19 +61,8 @@ const char* const kOptions[] = {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gDir = fuzzsupport::makeFolder("psjobfilter-fuzz");
-  mkdir((gDir + "/tmp").c_str(), 0700);
-  mkdir((gDir + "/model").c_str(), 0700);
-  mkdir((gDir + "/model/M7").c_str(), 0700);
-  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
+  fuzzsupport::makeFilterFolders(gDir, PSJOBFILTER_CUSTOMIZE_PLIST);
   fuzzsupport::writeFile(gDir + "/M7.ppd", kPpd);
-  // The model's tables of the filter's own tests: PJL and PostScript items
-  // of every kind.
-  fuzzsupport::writeFile(gDir + "/model/M7/Plist/FilterCustomize.plist",
-                         fuzzsupport::readFile(PSJOBFILTER_CUSTOMIZE_PLIST));
-  fuzzsupport::writeFile(
-      gDir + "/old.plist",
-      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
-      "<string>10.4.11</string></dict></plist>\n");
   setenv("PPD", (gDir + "/M7.ppd").c_str(), 1);
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -83,12 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   uint8_t setting = data[0];
-  int fd = memfd_create("job", MFD_CLOEXEC);
+  int fd = fuzzsupport::memoryFile(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (fd < 0) return 0;
-  if (size > 1 && write(fd, data + 1, size - 1) != static_cast<ssize_t>(size - 1)) {
-    close(fd);
-    return 0;
-  }
   std::string job = "/proc/self/fd/" + std::to_string(fd);
   std::vector<std::string> args = {
       "psjobfilter", "1", "fuzz", "job", "1", kOptions[(setting >> 2) & 15], job};

@@ -5,6 +5,9 @@
 #pragma once
 #include <cups/cups.h>
 #include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -66,6 +69,31 @@ inline std::vector<std::string> parts(const std::string& input, size_t count) {
   out.push_back(start <= input.size() ? input.substr(start) : std::string());
   out.resize(count);
   return out;
+}
+
+// The folders psjobfilter's seams point into: "tmp" for $TMPDIR, the model
+// folder "model/M7" with the job-ticket tables given, and "old.plist", the
+// system-version list of a system below 10.5.0.
+inline void makeFilterFolders(const std::string& dir, const char* customizePlist) {
+  for (const char* sub : {"/tmp", "/model", "/model/M7", "/model/M7/Plist"}) {
+    mkdir((dir + sub).c_str(), 0700);
+  }
+  writeFile(dir + "/model/M7/Plist/FilterCustomize.plist", readFile(customizePlist));
+  writeFile(dir + "/old.plist",
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+            "<string>10.4.11</string></dict></plist>\n");
+}
+
+// A descriptor that reads the bytes (a file in memory), or -1.
+inline int memoryFile(const std::string& bytes) {
+  int fd = memfd_create("fuzz", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  if (!bytes.empty() &&
+      write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // argv for the strings, null-terminated; valid while they live.
