@@ -84,6 +84,8 @@ function(veldora_add_fuzzer name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  # fuzz/support: what several targets share.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   veldora_target_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY VELDORA_FUZZERS

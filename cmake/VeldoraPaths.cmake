@@ -35,6 +35,8 @@ set(VELDORA_USER_PLIST_SUBDIR "veldora" CACHE STRING
     "The panes' per-user property lists: this folder under $XDG_CONFIG_HOME (~/.config)")
 set(VELDORA_ADMIN_PLIST_DIR "${VELDORA_SYSCONFDIR}" CACHE PATH
     "The panes' administrator property lists")
+set(VELDORA_ADMIN_PREFERENCES "${VELDORA_SYSCONFDIR}/xq.veldora.printers.T9.plist" CACHE FILEPATH
+    "The administrator preference file whose writability the mono panes probe")
 set(VELDORA_STARTLOG "/tmp/startlog" CACHE FILEPATH "Diagnostics switch and log registry")
 set(VELDORA_PANESUITE_HELP_FORMAT "${VELDORA_DATADIR}/help/%@/PaneSuite.bundle" CACHE STRING
     "PaneSuite's help book; %@ stands for the PPD's manufacturer")

@@ -97,6 +97,12 @@ def boolean(keyword, text, default="False", on="On", off="Off", order=None):
 
 
 def group(name, text, body):
+    # libcups files a JCL option under its own "JCL" group and every option
+    # after it in the same group under "General": the filters would not
+    # find them in this group. The group's own options come first.
+    jcl = body.find("*JCLOpenUI")
+    if jcl >= 0 and "*OpenUI" in body[jcl:]:
+        raise ValueError("group %s: an *OpenUI after a *JCLOpenUI" % name)
     return "\n*OpenGroup: %s/%s\n%s*CloseGroup: %s\n" % (name, text, body, name)
 
 
@@ -118,14 +124,16 @@ TRAYS = [("Tray1", "Tray 1"), ("Tray2", "Tray 2"), ("Tray3", "Tray 3"), ("Tray4"
 
 
 def m7():
-    tray = (pick_one("VDInputSlot", "Paper Source", "Auto",
-                     [("Auto", "Auto Select", "")] + [(k, t, "") for k, t in TRAYS]
-                     + [("Manual", "Bypass Tray", "")])
-            + pick_one("MediaType", "Media Type", "Plain", [
+    # psjobfilter writes the media type of body sheets from the MediaType
+    # option of the "*Tray" group.
+    tray = (pick_one("MediaType", "Media Type", "Plain", [
                 ("Plain", "Plain", "<</MediaType (Plain)>>setpagedevice"),
                 ("Recycled", "Recycled", "<</MediaType (Recycled)>>setpagedevice"),
                 ("Thick", "Thick", "<</MediaType (Thick)>>setpagedevice"),
-            ], order=60))
+            ], order=60)
+            + pick_one("VDInputSlot", "Paper Source", "Auto",
+                       [("Auto", "Auto Select", "")] + [(k, t, "") for k, t in TRAYS]
+                       + [("Manual", "Bypass Tray", "")]))
     output = (pick_one("OutputMethod", "Output Method", "Normal", [
         ("Normal", "Print", ""), ("Secure", "Secure Print", ""),
         ("Store", "Save in User Box", ""), ("StorePrint", "Save in User Box and Print", ""),

@@ -15,3 +15,19 @@ std::string sCleanPjlValue(const char* bytes, size_t length) {
   }
   return clean;
 }
+
+bool bIsPjlNumber(const char* text, size_t length) {
+  if (!text) return false;
+  size_t i = (length > 0 && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+  auto digits = [&]() {
+    size_t start = i;
+    while (i < length && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > start;
+  };
+  if (!digits()) return false;
+  if (i < length && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  return i == length;
+}

@@ -26,6 +26,18 @@ TEST(PjlValue, DropsControlBytesTurnsQuotesAndEndsAtNul) {
   EXPECT_EQ(sCleanPjlValue(nullptr, 3), "");
 }
 
+TEST(PjlValue, NumbersAreSignedDigitsWithAnOptionalFraction) {
+  for (const char* number : {"0", "3", "-2", "+4", "1.5", "-0.25", "0123"}) {
+    EXPECT_TRUE(bIsPjlNumber(number)) << number;
+  }
+  for (const char* text : {"", "-", "+", ".5", "1.", "1.2.3", "abc", "2x", " 2", "2 ",
+                           "1\n@PJL SET HOLD = OFF", "0x10", "1e3", "--1"}) {
+    EXPECT_FALSE(bIsPjlNumber(text)) << text;
+  }
+  EXPECT_FALSE(bIsPjlNumber(std::string("1\0", 2)));
+  EXPECT_FALSE(bIsPjlNumber(nullptr, 0));
+}
+
 TEST(Utf8Cut, CutsToTheRoomWithoutSplittingACharacter) {
   struct {
     std::string in;

@@ -33,6 +33,8 @@ class PsStream {
     *available = end_ - pos_;
     return reinterpret_cast<const char*>(buf_ + pos_);
   }
+  // Bytes ready in the buffer, without reading.
+  size_t buffered() const { return end_ - pos_; }
   void consume(size_t count) {
     size_t n = count < end_ - pos_ ? count : end_ - pos_;
     pos_ += n;

@@ -1,6 +1,7 @@
 // Buffered output over a file descriptor.
 #include "common/PsWriter.h"
 
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 PsWriter::PsWriter(int fd, bool ownsFd) : fd_(fd), ownsFd_(ownsFd), buf_(new char[kBlock]) {}
 
 PsWriter::~PsWriter() {
+  uel_.flush();
   flush();
   delete[] buf_;
   if (ownsFd_ && fd_ >= 0) close(fd_);
@@ -28,12 +30,30 @@ bool PsWriter::writeAll(const char* data, size_t length) {
   return !failed_;
 }
 
+void PsWriter::toBuffer(void* self, const char* data, size_t length) {
+  static_cast<PsWriter*>(self)->append(data, length);
+}
+
+void PsWriter::setRemoveUel(bool on) {
+  if (!on) uel_.flush();
+  removeUel_ = on;
+}
+
 void PsWriter::writeSlow(const void* data, size_t length) {
+  if (removeUel_) {
+    uel_.write(static_cast<const char*>(data), length);
+  } else {
+    append(static_cast<const char*>(data), length);
+  }
+}
+
+void PsWriter::append(const char* p, size_t length) {
   if (failed_ || length == 0) return;
-  const char* p = static_cast<const char*>(data);
-  if (used_ + length > kBlock) {
+  // A long run (page content copied whole) goes out from where it stands;
+  // copying it into the buffer first would cost as much as reading it.
+  if (length >= kDirect || used_ + length > kBlock) {
     if (!flush()) return;
-    if (length >= kBlock) {
+    if (length >= kDirect) {
       writeAll(p, length);
       return;
     }
@@ -50,4 +70,25 @@ bool PsWriter::flush() {
   if (used_ > 0 && !failed_) writeAll(buf_, used_);
   used_ = 0;
   return !failed_;
+}
+
+bool PsWriter::sendFile(int fd, int64_t offset, uint64_t count) {
+  if (removeUel_ || !flush()) return !removeUel_;
+  off_t at = static_cast<off_t>(offset);
+  bool first = true;
+  while (count > 0) {
+    size_t chunk = count < (1u << 30) ? static_cast<size_t>(count) : (1u << 30);
+    ssize_t n = sendfile(fd_, fd, &at, chunk);
+    if (n < 0 && errno == EINTR) continue;
+    // An output the kernel cannot send to (or a kernel without it): the
+    // caller copies.
+    if (n < 0 && first && (errno == EINVAL || errno == ENOSYS)) return false;
+    if (n <= 0) {
+      failed_ = true;
+      return true;
+    }
+    first = false;
+    count -= static_cast<uint64_t>(n);
+  }
+  return true;
 }

@@ -8,44 +8,55 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace {
 
-// What the scan looks for: the line ends and the caller's marks, each
-// byte spread over a 16-byte vector once per line.
-struct Scan {
-  const PsLineMarks* marks;
-#ifdef __SSE2__
-  __m128i mark[4];
-#endif
-  explicit Scan(const PsLineMarks* m) : marks(m) {
-#ifdef __SSE2__
-    for (int k = 0; k < 4; ++k) mark[k] = _mm_set1_epi8(m ? m->bytes[k] : '\n');
-#endif
-  }
-};
+bool isMarkAt(const char* p, size_t i, const PsLineMarks& marks, int k) {
+  return p[i] == marks.bytes[k] && (marks.next[k] == '\0' || p[i + 1] == marks.next[k]);
+}
 
 #ifdef __SSE2__
-// The marks among the bytes of v that inLine selects.
-unsigned char chunkMarks(const Scan& scan, __m128i v, unsigned inLine) {
-  __m128i hit[4];
-  for (int k = 0; k < 4; ++k) hit[k] = _mm_cmpeq_epi8(v, scan.mark[k]);
-  __m128i any = _mm_or_si128(_mm_or_si128(hit[0], hit[1]), _mm_or_si128(hit[2], hit[3]));
-  if (!(static_cast<unsigned>(_mm_movemask_epi8(any)) & inLine)) return 0;
+// Bit j set where mark k stands at p[j], for the 16 bytes at p; reads p[16].
+unsigned pairHits16(const char* p, __m128i first, __m128i second, bool single) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i hit = _mm_cmpeq_epi8(v, first);
+  if (!single) {
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    hit = _mm_and_si128(hit, _mm_cmpeq_epi8(w, second));
+  }
+  return static_cast<unsigned>(_mm_movemask_epi8(hit));
+}
+#endif
+
+// The marks that occur in a line of n bytes; line[n] must be readable (the
+// reader's terminator), so a pair is looked for up to the last byte.
+unsigned char lineMarks(const char* line, size_t n, const PsLineMarks& marks) {
   unsigned char found = 0;
   for (int k = 0; k < 4; ++k) {
-    if (static_cast<unsigned>(_mm_movemask_epi8(hit[k])) & inLine) {
-      found |= static_cast<unsigned char>(1u << k);
+    const unsigned char bit = static_cast<unsigned char>(1u << k);
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(marks.bytes[k]);
+    const __m128i second = _mm_set1_epi8(marks.next[k]);
+    const bool single = marks.next[k] == '\0';
+    for (; i + 16 <= n && !(found & bit); i += 16) {
+      if (pairHits16(line + i, first, second, single)) found |= bit;
+    }
+#endif
+    for (; i < n && !(found & bit); ++i) {
+      if (isMarkAt(line, i, marks, k)) found |= bit;
     }
   }
   return found;
 }
-#endif
 
 // The first CR or LF in [p, p + n), or null. The bytes in front of it are
 // copied to dst on the way (which may get up to 15 bytes more, within its
-// n), and their marks are added to *found.
-const char* scanLine(const char* p, size_t n, char* dst, const Scan& scan, unsigned char* found) {
+// n).
+const char* scanLine(const char* p, size_t n, char* dst) {
   size_t i = 0;
 #ifdef __SSE2__
   const __m128i lf = _mm_set1_epi8('\n');
@@ -55,21 +66,12 @@ const char* scanLine(const char* p, size_t n, char* dst, const Scan& scan, unsig
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
     unsigned ends = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
-    if (scan.marks) {
-      // Only the bytes in front of the line end belong to this line.
-      unsigned inLine = ends ? (ends & (0u - ends)) - 1 : 0xFFFFu;
-      *found |= chunkMarks(scan, v, inLine);
-    }
     if (ends) return p + i + __builtin_ctz(ends);
   }
 #endif
   for (; i < n; ++i) {
     if (p[i] == '\n' || p[i] == '\r') return p + i;
     dst[i] = p[i];
-    if (!scan.marks) continue;
-    for (int k = 0; k < 4; ++k) {
-      if (p[i] == scan.marks->bytes[k]) *found |= static_cast<unsigned char>(1u << k);
-    }
   }
   return nullptr;
 }
@@ -102,18 +104,16 @@ void storeCrEnding(char* buffer, size_t* n, size_t room, PsStream* stream) {
 char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* marks) {
   size_t capacity = *inOutLength;
   *inOutLength = 0;
-  unsigned char found = 0;
   if (marks) marks->found = 0;
   if (!buffer || !stream || capacity < 2) return nullptr;
   size_t room = capacity - 1;
   size_t n = 0;
-  const Scan scan(marks);
   while (n < room) {
     size_t avail = 0;
     const char* p = stream->peek(&avail);
     if (!p) break;
     size_t take = avail < room - n ? avail : room - n;
-    const char* end = scanLine(p, take, buffer + n, scan, &found);
+    const char* end = scanLine(p, take, buffer + n);
     size_t copy = end ? static_cast<size_t>(end - p) : take;
     n += copy;
     stream->consume(copy);
@@ -128,7 +128,9 @@ char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* m
   }
   buffer[n] = '\0';
   *inOutLength = n;
-  if (marks) marks->found = found;
+  // Looked for once the line is whole: a pair may stand across two of the
+  // stream's blocks.
+  if (marks) marks->found = lineMarks(buffer, n, *marks);
   return n == 0 ? nullptr : buffer;
 }
 
@@ -138,8 +140,9 @@ char* psgets(char* buffer, size_t* inOutLength, PsStream* stream) {
 
 namespace {
 
-// The bytes a span stops at: line ends, CR and the marked bytes, spread
-// over vectors once per call.
+// The bytes a span stops at: line ends, CR and the first bytes of the
+// marks (a line that holds one is left to psgets, which knows whether the
+// pair follows), spread over vectors once per call.
 struct Stops {
   explicit Stops(const PsLineMarks& m) : marks(m) {
 #ifdef __SSE2__
@@ -177,12 +180,9 @@ struct Stops {
 #endif
 };
 
-}  // namespace
-
-size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
-  size_t available = 0;
-  const char* p = (stream && capacity >= 2) ? stream->peek(&available) : nullptr;
-  if (!p) return 0;
+// The run as the line ends and pieces of every line in it say: for a
+// buffer whose first marked byte has no line feed in front of it.
+size_t spanLineByLine(const char* p, size_t available, size_t capacity, const PsLineMarks& marks) {
   const size_t room = capacity - 1;
   const Stops stops(marks);
   size_t pos = 0;  // where the next line starts
@@ -213,4 +213,91 @@ size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
   // line that goes on past the buffer is psgets's.
   while (available - pos >= room) pos += room;
   return pos;
+}
+
+// The first place at or after i where a mark stands, or available. A pair's
+// first byte at the very end counts: its second byte is not at hand.
+size_t firstMarkedFrom(const char* p, size_t i, size_t available, const PsLineMarks& marks) {
+  for (; i < available; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      if (p[i] != marks.bytes[k]) continue;
+      if (marks.next[k] == '\0' || i + 1 == available || p[i + 1] == marks.next[k]) return i;
+    }
+  }
+  return available;
+}
+
+#ifdef __x86_64__
+// 32 bytes a step. Most of a job holds none of the marks' first bytes for
+// pages on end and passes with one test a step; a step that holds one is
+// tested for the pairs (reading the byte after its 32).
+__attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t available,
+                                                       const PsLineMarks& marks) {
+  __m256i first[4], second[4], single[4];
+  for (int k = 0; k < 4; ++k) {
+    first[k] = _mm256_set1_epi8(marks.bytes[k]);
+    second[k] = _mm256_set1_epi8(marks.next[k]);
+    // A single byte's second test passes always.
+    single[k] = _mm256_set1_epi8(marks.next[k] == '\0' ? -1 : 0);
+  }
+  size_t i = 0;
+  for (; i + 33 <= available; i += 32) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    __m256i a = _mm256_or_si256(_mm256_cmpeq_epi8(v, first[0]), _mm256_cmpeq_epi8(v, first[1]));
+    __m256i b = _mm256_or_si256(_mm256_cmpeq_epi8(v, first[2]), _mm256_cmpeq_epi8(v, first[3]));
+    __m256i any = _mm256_or_si256(a, b);
+    if (_mm256_testz_si256(any, any)) continue;
+    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
+    __m256i hits = _mm256_setzero_si256();
+    for (int k = 0; k < 4; ++k) {
+      __m256i hit = _mm256_cmpeq_epi8(v, first[k]);
+      hit = _mm256_and_si256(hit, _mm256_or_si256(_mm256_cmpeq_epi8(w, second[k]), single[k]));
+      hits = _mm256_or_si256(hits, hit);
+    }
+    if (_mm256_testz_si256(hits, hits)) continue;
+    return i +
+           static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(_mm256_movemask_epi8(hits))));
+  }
+  return firstMarkedFrom(p, i, available, marks);
+}
+#endif
+
+// The first place where a mark stands, or available.
+size_t firstMarked(const char* p, size_t available, const PsLineMarks& marks) {
+#ifdef __x86_64__
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return firstMarkedAvx2(p, available, marks);
+#endif
+  size_t i = 0;
+#ifdef __SSE2__
+  __m128i first[4], second[4];
+  for (int k = 0; k < 4; ++k) {
+    first[k] = _mm_set1_epi8(marks.bytes[k]);
+    second[k] = _mm_set1_epi8(marks.next[k]);
+  }
+  for (; i + 17 <= available; i += 16) {
+    unsigned bits = 0;
+    for (int k = 0; k < 4; ++k) {
+      bits |= pairHits16(p + i, first[k], second[k], marks.next[k] == '\0');
+    }
+    if (bits) return i + static_cast<size_t>(__builtin_ctz(bits));
+  }
+#endif
+  return firstMarkedFrom(p, i, available, marks);
+}
+
+}  // namespace
+
+size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
+  size_t available = 0;
+  const char* p = (stream && capacity >= 2) ? stream->peek(&available) : nullptr;
+  if (!p) return 0;
+  // A line always begins after a line feed, however the lines before it
+  // were cut: the run can end at the last one in front of the first marked
+  // byte without looking at each line end.
+  size_t marked = firstMarked(p, available, marks);
+  if (const void* lf = memrchr(p, '\n', marked)) {
+    return static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
+  }
+  return spanLineByLine(p, available, capacity, marks);
 }

@@ -12,20 +12,24 @@
 // nothing was read because the input has ended.
 char* psgets(char* buffer, size_t* inOutLength, PsStream* stream);
 
-// Up to four bytes whose presence in a line the caller wants to know; a
+// Up to four marks whose presence in a line the caller wants to know; a
 // filter that tests every line for many texts rules most of them out by
-// these at once. found gets bit i when bytes[i] occurs in the line read.
+// these at once. A mark is a byte (next 0) or a pair of bytes, bytes[i]
+// followed by next[i]: "%%" rules out every DSC comment while the single
+// "%" of ASCII85 image data does not stop the copy. found gets bit i when
+// mark i occurs in the line read.
 struct PsLineMarks {
   char bytes[4];
+  char next[4];
   unsigned char found;
 };
 
-// psgets that also fills marks->found, in the same pass over the bytes.
+// psgets that also fills marks->found.
 char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* marks);
 
 // The bytes of the whole lines at the start of the stream's buffered bytes,
 // split as psgets with this capacity splits them, up to the first line
-// that holds one of the marked bytes or does not end inside them; 0 when
+// that holds one of the marks or does not end inside them; 0 when
 // the next line is such a line. Nothing is consumed: the caller copies or
 // skips the bytes (peek) and consumes them, so runs of lines that need no
 // look cost no call per line.

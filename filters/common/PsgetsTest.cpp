@@ -60,7 +60,7 @@ TEST_P(PsgetsCases, SpansEndWherePsgetsLinesEnd) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("in"), c.input);
     PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
-    PsLineMarks marks{{mark, mark, mark, mark}, 0};
+    PsLineMarks marks{{mark, mark, mark, mark}, {}, 0};
     std::vector<char> buf(c.capacity);
     for (;;) {
       size_t span = psspan(&stream, c.capacity, marks);
@@ -81,43 +81,56 @@ TEST_P(PsgetsCases, SpansEndWherePsgetsLinesEnd) {
   }
 }
 
-// The same over random mixes of line ends, marked bytes and long runs, for
-// small rooms and the filters' own.
+// Random mixes of line ends, the alphabet's bytes and long runs.
+std::string randomInput(std::mt19937& random, const std::string& alphabet) {
+  std::string input;
+  size_t length = random() % 300;
+  for (size_t i = 0; i < length; ++i) {
+    input += (random() % 50 == 0) ? std::string(random() % 40, 'x')
+                                  : std::string(1, alphabet[random() % alphabet.size()]);
+  }
+  return input;
+}
+
+// Reads the input with psspan (runs) and psgets (the rest): no run holds
+// one of the forbidden texts, every stop is one of psgets's line ends, and
+// the whole input is read.
+void expectSpansEndAtLineEnds(const std::string& input, size_t capacity, const PsLineMarks& marks,
+                              const std::vector<std::string>& forbidden) {
+  Read plain = readLines(input, capacity);
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), input);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  std::vector<char> buf(capacity);
+  for (;;) {
+    size_t span = psspan(&stream, capacity, marks);
+    if (span > 0) {
+      size_t available = 0;
+      const char* p = stream.peek(&available);
+      ASSERT_LE(span, available);
+      for (const std::string& text : forbidden) {
+        ASSERT_EQ(std::string(p, span).find(text), std::string::npos) << text;
+      }
+      stream.consume(span);
+    } else {
+      size_t len = capacity;
+      if (!psgets(buf.data(), &len, &stream)) break;
+    }
+    ASSERT_NE(std::find(plain.offsets.begin(), plain.offsets.end(), stream.tell()),
+              plain.offsets.end())
+        << "capacity " << capacity << " at " << stream.tell() << " of " << input.size();
+  }
+  ASSERT_EQ(stream.tell(), static_cast<int64_t>(input.size()));
+}
+
+// The same over random inputs, for small rooms and the filters' own.
 TEST(Psgets, SpansEndWherePsgetsLinesEndForAnyBytes) {
   std::mt19937 random(20240611);
-  const char alphabet[] = {'a', 'b', '\r', '\n', '%', 'a', 'a', 'a'};
+  const PsLineMarks marks{{'%', '%', '%', '%'}, {}, 0};
   for (int round = 0; round < 400; ++round) {
-    std::string input;
-    size_t length = random() % 300;
-    for (size_t i = 0; i < length; ++i) {
-      input += (random() % 50 == 0) ? std::string(random() % 40, 'x')
-                                    : std::string(1, alphabet[random() % sizeof alphabet]);
-    }
+    const std::string input = randomInput(random, "ab\r\n%aaa");
     for (size_t capacity : {size_t{2}, size_t{3}, size_t{4}, size_t{7}, size_t{19}, size_t{4096}}) {
-      std::vector<int64_t> ends;
-      Read plain = readLines(input, capacity);
-      for (int64_t end : plain.offsets) ends.push_back(end);
-      testsupport::TempDir dir;
-      testsupport::writeFile(dir.file("in"), input);
-      PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
-      PsLineMarks marks{{'%', '%', '%', '%'}, 0};
-      std::vector<char> buf(capacity);
-      for (;;) {
-        size_t span = psspan(&stream, capacity, marks);
-        if (span > 0) {
-          size_t available = 0;
-          const char* p = stream.peek(&available);
-          ASSERT_LE(span, available);
-          ASSERT_EQ(std::string(p, span).find('%'), std::string::npos);
-          stream.consume(span);
-        } else {
-          size_t len = capacity;
-          if (!psgets(buf.data(), &len, &stream)) break;
-        }
-        ASSERT_NE(std::find(ends.begin(), ends.end(), stream.tell()), ends.end())
-            << "capacity " << capacity << " at " << stream.tell() << " of " << input.size();
-      }
-      ASSERT_EQ(stream.tell(), static_cast<int64_t>(input.size()));
+      expectSpansEndAtLineEnds(input, capacity, marks, {"%"});
     }
   }
 }
@@ -126,7 +139,7 @@ TEST(Psgets, SpanTakesRunsOfUnmarkedLinesAtOnce) {
   testsupport::TempDir dir;
   testsupport::writeFile(dir.file("in"), "a\nbb\r\ncc\rdd\n%mark\nee\nlast");
   PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
-  PsLineMarks marks{{'%', '@', '\x1b', '_'}, 0};
+  PsLineMarks marks{{'%', '@', '\x1b', '_'}, {}, 0};
   EXPECT_EQ(psspan(&stream, 4096, marks), 12u);
   stream.consume(12);
   EXPECT_EQ(psspan(&stream, 4096, marks), 0u);
@@ -269,13 +282,18 @@ TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
 
 namespace {
 
-// The marks of each line read with {'%', '@', ESC, '_'}.
-std::vector<int> marksOf(const std::string& bytes, size_t capacity) {
+const PsLineMarks kSingles{{'%', '@', '\x1b', '_'}, {}, 0};
+const PsLineMarks kPairs{{'%', '@', '\x1b', '_'}, {'%', 'P', '\0', 'm'}, 0};
+
+// The marks of each line read (by default the single bytes '%', '@', ESC
+// and '_').
+std::vector<int> marksOf(const std::string& bytes, size_t capacity,
+                         const PsLineMarks& wanted = kSingles) {
   testsupport::TempDir dir;
   testsupport::writeFile(dir.file("in"), bytes);
   PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
   std::vector<char> buf(capacity);
-  PsLineMarks marks{{'%', '@', '\x1b', '_'}, 0};
+  PsLineMarks marks = wanted;
   std::vector<int> found;
   for (;;) {
     size_t len = capacity;
@@ -295,6 +313,49 @@ TEST(Psgets, ReportsTheMarkedBytesOfEachLineOnly) {
   EXPECT_EQ(marksOf(std::string(20, 'x') + "\r@\n", 4096), (std::vector<int>{0, 2}));
   EXPECT_EQ(marksOf(std::string(5000, 'x') + "_\n", 4096), (std::vector<int>{0, 8}));
   EXPECT_EQ(marksOf("%%Page: 1 1\r\nshowpage\r\n", 4096), (std::vector<int>{1, 0}));
+}
+
+TEST(Psgets, PairMarksNeedBothBytesInTheLine) {
+  // ASCII85 data holds single "%", "@" and "_": no mark. A pair across
+  // the 16-byte steps, at the end of a line, and split between two lines.
+  EXPECT_EQ(marksOf("a%b@c_d\n%%\n@PJL\n\x1b\ncg_md\n%\n%\n", 4096, kPairs),
+            (std::vector<int>{0, 1, 2, 4, 8, 0, 0}));
+  for (size_t at : {0, 14, 15, 16, 31, 38}) {
+    std::string line(40, 'x');
+    line[at] = '%';
+    line[at + 1] = '%';
+    EXPECT_EQ(marksOf(line + "\n" + std::string(10, 'y') + "%\n", 4096, kPairs),
+              (std::vector<int>{1, 0}))
+        << at;
+  }
+  // A pair across two blocks of the stream, and a long line's pieces.
+  std::string big(128 * 1024 - 1, 'x');
+  EXPECT_EQ(marksOf(big + "%%\n", 1 << 18, kPairs), (std::vector<int>{1}));
+  EXPECT_EQ(marksOf(std::string(4094, 'x') + "%%\n", 4096, kPairs), (std::vector<int>{0, 0}));
+}
+
+TEST(Psgets, SpansStopOnlyAtLinesWithAPair) {
+  testsupport::TempDir dir;
+  const std::string data =
+      "J/Lo`o5X$5%3`.S\"iM5@,7H3?_GJ\n"  // ASCII85: single marks only
+      "a line\n%%Page: 2 2\nrest\n";
+  testsupport::writeFile(dir.file("in"), data);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  EXPECT_EQ(psspan(&stream, 4096, kPairs), data.find("%%Page"));
+  // The first byte of a pair at the very end of what is at hand counts.
+  testsupport::writeFile(dir.file("end"), "line\nlast %");
+  PsStream end(open(dir.file("end").c_str(), O_RDONLY), true);
+  EXPECT_EQ(psspan(&end, 4096, kPairs), 5u);
+}
+
+TEST(Psgets, SpansOfPairMarksEndWherePsgetsLinesEndForAnyBytes) {
+  std::mt19937 random(20241219);
+  for (int round = 0; round < 400; ++round) {
+    const std::string input = randomInput(random, std::string("a\r\n%%@P_ma"));
+    for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
+      expectSpansEndAtLineEnds(input, capacity, kPairs, {"%%", "@P", "_m"});
+    }
+  }
 }
 
 }  // namespace

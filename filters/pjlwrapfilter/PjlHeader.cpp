@@ -1,7 +1,10 @@
 // The PJL job header of pjlwrapfilter.
 #include "pjlwrapfilter/PjlHeader.h"
 
+#include <cstring>
+
 #include "common/HexText.h"
+#include "common/PjlValue.h"
 #include "pjlwrapfilter/PjlText.h"
 #include "pjlwrapfilter/Utf8Normalize.h"
 
@@ -78,12 +81,17 @@ std::string holdLines(int numOptions, cups_option_t* options) {
   return std::string();
 }
 
+// A numeric setting stands unquoted: a value that is no number counts as
+// absent.
+const char* number(const char* name, int numOptions, cups_option_t* options) {
+  const char* value = cupsGetOption(name, numOptions, options);
+  return value && bIsPjlNumber(value, std::strlen(value)) ? value : "0";
+}
+
 std::string imageLines(int numOptions, cups_option_t* options) {
-  const char* brightness = cupsGetOption("VDBrightness", numOptions, options);
-  const char* contrast = cupsGetOption("VDContrast", numOptions, options);
   std::string lines = setting("QCOLORCORRECTION", "AUTO");
-  lines += setting("QIMAGEBRIGHTNESS", brightness ? brightness : "0");
-  lines += setting("QIMAGECONTRAST", contrast ? contrast : "0");
+  lines += setting("QIMAGEBRIGHTNESS", number("VDBrightness", numOptions, options));
+  lines += setting("QIMAGECONTRAST", number("VDContrast", numOptions, options));
   if (bOptionIs("VDEconoMode", "true", numOptions, options)) {
     lines += setting("ECONOMODE", "ON") + setting("DENSITY", "1");
   } else {

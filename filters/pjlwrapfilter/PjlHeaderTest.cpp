@@ -88,10 +88,30 @@ TEST(PjlHeader, EveryValueIsCleanedBeforeItGoesIntoThePjl) {
         "@PJL SET QJOBCREDDEPTID", "@PJL SET VDPSECTIONNAME", "@PJL SET HOLDKEY"}) {
     EXPECT_EQ(lineOf(header, command), std::string(command) + " = \"" + clean + "\"\n");
   }
-  EXPECT_EQ(lineOf(header, "@PJL SET QIMAGEBRIGHTNESS"),
-            "@PJL SET QIMAGEBRIGHTNESS = " + clean + "\n");
-  EXPECT_EQ(lineOf(header, "@PJL SET QIMAGECONTRAST"), "@PJL SET QIMAGECONTRAST = " + clean + "\n");
+  // Numeric settings stand unquoted: what is no number counts as absent.
+  EXPECT_EQ(lineOf(header, "@PJL SET QIMAGEBRIGHTNESS"), "@PJL SET QIMAGEBRIGHTNESS = 0\n");
+  EXPECT_EQ(lineOf(header, "@PJL SET QIMAGECONTRAST"), "@PJL SET QIMAGECONTRAST = 0\n");
   EXPECT_EQ(header.find_first_of("\r\x1b"), std::string::npos);
+}
+
+TEST(PjlHeader, ImageSettingsThatAreNoNumberCountAsAbsent) {
+  struct Case {
+    const char* value;
+    const char* written;
+  } cases[] = {
+      {"2", "2"},   {"-3", "-3"},  {"+1", "+1"}, {"0.5", "0.5"}, {"", "0"},
+      {"abc", "0"}, {"2 ON", "0"}, {"1x", "0"},  {"--1", "0"},   {"3\n@PJL", "0"},
+  };
+  for (const Case& c : cases) {
+    Options options{{"VDBrightness", c.value}, {"VDContrast", c.value}};
+    const std::string header = options.header();
+    EXPECT_EQ(lineOf(header, "@PJL SET QIMAGEBRIGHTNESS"),
+              std::string("@PJL SET QIMAGEBRIGHTNESS = ") + c.written + "\n")
+        << c.value;
+    EXPECT_EQ(lineOf(header, "@PJL SET QIMAGECONTRAST"),
+              std::string("@PJL SET QIMAGECONTRAST = ") + c.written + "\n")
+        << c.value;
+  }
 }
 
 TEST(PjlHeader, NamesAreComposedOrWrittenAsGiven) {

@@ -26,6 +26,8 @@ bool bOptionIs(const char* name, const char* text, int numOptions, cups_option_t
   return bEqualsNoCase(cupsGetOption(name, numOptions, options), text);
 }
 
-std::string sPjlSafe(const std::string& value) { return sCleanPjlValue(value.data(), value.size()); }
+std::string sPjlSafe(const std::string& value) {
+  return sCleanPjlValue(value.data(), value.size());
+}
 
 }  // namespace pjlwrap

@@ -17,6 +17,7 @@
 #include "common/PsStream.h"
 #include "common/PsWriter.h"
 #include "common/Psgets.h"
+#include "common/Report.h"
 #include "common/Str2num.h"
 #include "pjlwrapfilter/BorderInset.h"
 #include "pjlwrapfilter/PjlHeader.h"
@@ -71,18 +72,6 @@ struct BodyRules {
   bool border = false;
 };
 
-void vReport(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-}
-
 // The job file, or -1 with errno set; a folder opens but cannot be read.
 int openJobFile(const char* path) {
   int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -122,12 +111,44 @@ bool copyJobPjl(JobResources& r, Line* line, PsWriter* out) {
   return false;
 }
 
-void copyBody(JobResources& r, Line* line, PsWriter* out) {
+// The body's line rules look only at lines that hold one of these marks:
+// "%%EOF", "%RBINumCopies:", a UEL, "@PJL ENTER LANGUAGE". (The Ctrl-D
+// after "%%EOF" is looked for line by line.)
+PsLineMarks bodyMarks() {
+  return PsLineMarks{{'%', '%', '\x1b', '@'}, {'%', 'R', '\0', 'P'}, 0};
+}
+
+// The PostScript of the job goes to the printer without a UEL of its own
+// (the writer takes them out). A job that brought its own PJL ends its
+// PostScript with a UEL at the start of a line: from there its PJL passes
+// as it stands, up to its next ENTER LANGUAGE line.
+void copyBody(JobResources& r, Line* line, PsWriter* out, bool ownPjl) {
   const BodyRules rules = readBodyRules(r.numOptions, r.options);
+  const PsLineMarks marks = bodyMarks();
   float xScale = 1.0f;
   bool atEof = false;
+  bool atLineStart = true;
   std::string inset;
-  while (line->read(r.input.get()) && !out->failed()) {
+  out->setRemoveUel(true);
+  while (!out->failed()) {
+    // Page content comes in long runs of lines no rule looks at: each run
+    // is copied whole, straight from the input's buffer.
+    if (!rules.border && !atEof) {
+      if (size_t run = psspan(r.input.get(), kLineSize, marks)) {
+        size_t available = 0;
+        // A run holds none of the marks, so no ESC.
+        out->writeEscFree(r.input->peek(&available), run);
+        r.input->consume(run);
+        atLineStart = true;
+        continue;
+      }
+    }
+    if (!line->read(r.input.get())) break;
+    const bool lineStart = atLineStart;
+    atLineStart = line->text[line->length - 1] == '\n' || line->text[line->length - 1] == '\r';
+    if (ownPjl && out->removesUel() && lineStart && line->beginsWith(kUEL, kUELSize)) {
+      out->setRemoveUel(false);
+    }
     if (rules.collate && line->contains("%RBINumCopies:")) {
       std::string request = "%!\n%Set collate copies = copy:\n<< /CollatedCopies " +
                             std::to_string(rules.copies) + " >> setuserparams\n%EndUserSetup\n";
@@ -145,7 +166,11 @@ void copyBody(JobResources& r, Line* line, PsWriter* out) {
     // before the closing UEL.
     if (atEof && line->length == 1 && line->text[0] == '\x04') continue;
     out->write(line->text, line->length);
+    if (ownPjl && !out->removesUel() && line->contains("@PJL ENTER LANGUAGE")) {
+      out->setRemoveUel(true);
+    }
   }
+  out->setRemoveUel(false);
 }
 
 int runJob(JobResources& r, char** argv, const stPjlWrapSeams& seams, PsWriter* out) {
@@ -173,11 +198,13 @@ int runJob(JobResources& r, char** argv, const stPjlWrapSeams& seams, PsWriter* 
     WritePJLHeader(r.numOptions, r.options, out);
     out->puts(kEnterPostScript);
     out->puts("\n");
+    // The first line is the job's PostScript as well.
+    out->setRemoveUel(true);
     out->write(line->text, line->length);
-    copyBody(r, line.get(), out);
+    copyBody(r, line.get(), out, false);
     out->puts(kUEL);
   } else if (copyJobPjl(r, line.get(), out)) {
-    copyBody(r, line.get(), out);
+    copyBody(r, line.get(), out, true);
   }
   return r.input->failed() ? -1 : 0;
 }

@@ -73,6 +73,31 @@ std::vector<std::string> headerLines(const std::string& out) {
   return lines;
 }
 
+// Where the output holds a universal exit sequence.
+std::vector<size_t> uelOffsets(const std::string& out) {
+  std::vector<size_t> at;
+  for (size_t pos = out.find(kUEL); pos != std::string::npos; pos = out.find(kUEL, pos + 1)) {
+    at.push_back(pos);
+  }
+  return at;
+}
+
+std::string without(std::string text, const std::string& part) {
+  for (size_t pos; (pos = text.find(part)) != std::string::npos;) text.erase(pos, part.size());
+  return text;
+}
+
+// A document's own universal exit sequences: at the start of a line, inside
+// one, cut by the 1024-byte line end, in a line with a NUL byte; in
+// comments, so the PostScript stays what it was.
+std::string withDocumentUels(const std::string& job) {
+  const std::string pjl = kUEL + "@PJL SET HOLD = OFF\n";
+  const std::string lines =
+      "%" + pjl + "% x " + pjl + "%" + std::string(1019, 'c') + pjl + std::string("% \0 ", 4) + pjl;
+  const size_t at = job.find("%%EndProlog\n") + 12;
+  return job.substr(0, at) + lines + job.substr(at);
+}
+
 bool renders(const std::string& out, std::string* why) {
   return testsupport::rendersInGhostscript(testsupport::stripPjl(out), why);
 }
@@ -295,6 +320,55 @@ TEST_F(PjlWrapProgram, PutsTheHeaderRightBeforeTheJobsOwnEnterLanguage) {
                        readFixture("src/two-pages.ps") + kUEL + "@PJL EOJ\n" + kUEL);
   std::string why;
   EXPECT_TRUE(renders(r.out, &why)) << why;
+}
+
+TEST_F(PjlWrapProgram, DocumentCannotEndOrStartAPjlJob) {
+  const std::string job = withDocumentUels(withoutCtrlD(readFixture("pstops/two-pages-1up.ps")));
+  // The sequence also begins the document's first line.
+  for (const std::string& input : {job, kUEL + job}) {
+    testsupport::ProcessResult r = run(" VDPrintMode=Hold", input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(uelOffsets(r.out), (std::vector<size_t>{0, r.out.size() - kUEL.size()}));
+    EXPECT_EQ(r.out.substr(r.out.find(kEnter) + kEnter.size()),
+              without(without(job, kUEL), kUEL) + kUEL);
+    std::string why;
+    EXPECT_TRUE(renders(r.out, &why)) << why;
+  }
+}
+
+TEST_F(PjlWrapProgram, JobWithItsOwnPjlKeepsOnlyTheUelThatEndsItsPostScript) {
+  const std::string ps = readFixture("src/two-pages.ps");
+  const std::string job =
+      kUEL + "@PJL JOB NAME = \"x\"\n" + kEnter + withDocumentUels(ps) + kUEL + "@PJL EOJ\n" + kUEL;
+  testsupport::ProcessResult r = run(" VDPrintMode=Hold", job);
+  EXPECT_EQ(r.exitCode, 0);
+  const std::string end = kUEL + "@PJL EOJ\n" + kUEL;
+  ASSERT_GE(r.out.size(), end.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end);
+  EXPECT_EQ(uelOffsets(r.out),
+            (std::vector<size_t>{0, r.out.size() - end.size(), r.out.size() - kUEL.size()}));
+  std::string why;
+  EXPECT_TRUE(renders(r.out, &why)) << why;
+}
+
+TEST_F(PjlWrapProgram, RunsWithTheShippedSamplePpd) {
+  const std::string ppd = std::string(VELDORA_DATA_DIR) + "/ppd/veldora-tarvix-t9.ppd";
+  const std::string job = readFixture("pstops/two-pages-1up.ps");
+  testsupport::ProcessResult r =
+      run(" VDPrintMode=Hold VDBrightness=2 VDContrast=-1 VDEconoMode=True Duplex=DuplexNoTumble "
+          "VDTolvern=True xq.veldora.printers.T9.userName=616C696365",
+          job, ppd);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            wrapped(kCodeSet + "@PJL SET QJOBCREDUSERNAME = \"alice\"\n"
+                               "@PJL SET VDPUSERNAME = \"alice\"\n"
+                               "@PJL SET HOLD = ON\n@PJL SET HOLDTYPE = PUBLIC\n"
+                               "@PJL SET QDUPLICATEHELDJOBS = SAVE\n"
+                               "@PJL SET QCOLORCORRECTION = AUTO\n@PJL SET QIMAGEBRIGHTNESS = 2\n"
+                               "@PJL SET QIMAGECONTRAST = -1\n@PJL SET ECONOMODE = ON\n"
+                               "@PJL SET DENSITY = 1\n",
+                    withoutCtrlD(job)));
 }
 
 TEST_F(PjlWrapProgram, CopiesAJobPjlWithoutEnterLanguageAndWritesNoHeader) {

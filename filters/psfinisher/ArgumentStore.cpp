@@ -32,10 +32,8 @@ void argumentStore::initWithOptionString(const std::string& optionString) {
   cups_option_t* parsed = nullptr;
   int n = cupsParseOptions(optionString.c_str(), 0, &parsed);
   for (int i = 0; i < n; ++i) {
-    const std::string rawValue = parsed[i].value ? parsed[i].value : "";
-    // One MacRoman character per byte, so the raw length is the length in characters.
-    std::string value = macRomanToUtf8(rawValue);
-    if (rawValue.size() >= kMinEscapedLength) value = unescapeValue(value);
+    std::string value = jobTextToUtf8(parsed[i].value ? parsed[i].value : "");
+    if (characterCount(value) >= kMinEscapedLength) value = unescapeValue(value);
     addOption(macRomanToUtf8(parsed[i].name), value);
   }
   cupsFreeOptions(n, parsed);

@@ -1,6 +1,7 @@
 // The job options as psfinisher reads them: the CUPS option string of the
-// fifth filter argument, decoded from MacRoman, with the print dialog's
-// escapes undone. Names keep their case and are looked up exactly.
+// fifth filter argument, each value UTF-8 when it is valid UTF-8 and
+// decoded from MacRoman otherwise, with the print dialog's escapes undone. Names keep their case
+// and are looked up exactly.
 #pragma once
 #include <cstddef>
 #include <map>

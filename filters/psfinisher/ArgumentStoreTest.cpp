@@ -1,5 +1,5 @@
-// The option store: escape passes, case of names, MacRoman values and the
-// feature switches of the print dialog.
+// The option store: escape passes, case of names, UTF-8 and MacRoman
+// values and the feature switches of the print dialog.
 #include <gtest/gtest.h>
 
 #include "ArgumentStore.h"
@@ -47,6 +47,27 @@ TEST(ArgumentStore, DecodesNamesAndValuesFromMacRoman) {
   // 0x8A is a with diaeresis, 0xA5 the bullet, 0xDB the euro sign in MacRoman.
   EXPECT_EQ(storedValue("v=\x8A\xA5\xDB"), "\xC3\xA4\xE2\x80\xA2\xE2\x82\xAC");
   EXPECT_EQ(storedValue("n\x8A=1", "n\xC3\xA4"), "1");
+}
+
+TEST(ArgumentStore, TakesAValueThatIsUtf8AsAWholeAsUtf8) {
+  struct Case {
+    const char* value;
+    const char* stored;
+  } cases[] = {
+      {"J\xC3\xB6rg", "J\xC3\xB6rg"},
+      {"\xE2\x82\xAC\xF0\x9F\x96\xA8", "\xE2\x82\xAC\xF0\x9F\x96\xA8"},
+      // Five characters, so the escapes are undone.
+      {"\xC3\xB6<20>x", "\xC3\xB6 x"},
+      // Not UTF-8 as a whole: every byte is a MacRoman character.
+      {"J\xC3\xB6rg\x8A", "J\xE2\x88\x9A\xE2\x88\x82rg\xC3\xA4"},
+      {"ab\xC3", "ab\xE2\x88\x9A"},                              // cut sequence
+      {"\xC0\xAF", "\xC2\xBF\xC3\x98"},                          // overlong
+      {"\xED\xA0\x80", "\xC3\x8C\xE2\x80\xA0\xC3\x84"},          // surrogate
+      {"\xF4\x90\x80\x80", "\xC3\x99\xC3\xAA\xC3\x84\xC3\x84"},  // beyond U+10FFFF
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(storedValue(std::string("v=") + c.value), c.stored) << c.value;
+  }
 }
 
 TEST(ArgumentStore, NeverUnescapesNames) {

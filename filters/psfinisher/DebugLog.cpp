@@ -73,15 +73,17 @@ bool readInt(plist_t dict, const char* key, int& value) {
   return true;
 }
 
+// A string entry as it stands. libplist keeps the length beside the text,
+// and a text with a NUL in it (from "&#0;") would stop its C reader short
+// (or, in its copy-out call, at an assertion): it is no file name.
 bool readString(plist_t dict, const char* key, std::string& value) {
   plist_t node = plist_dict_get_item(dict, key);
   if (!node || plist_get_node_type(node) != PLIST_STRING) return false;
-  char* text = nullptr;
-  plist_get_string_val(node, &text);
+  uint64_t length = 0;
+  const char* text = plist_get_string_ptr(node, &length);
   if (!text) return false;
-  value = text;
-  free(text);
-  return true;
+  value.assign(text, static_cast<size_t>(length));
+  return value.find('\0') == std::string::npos;
 }
 
 // The debug file's name comes from the list, so it must stay a single name

@@ -191,6 +191,10 @@ TEST_F(DebugLogTest, IgnoresALinkedPlistAndBrokenEntries) {
       plistWithEntry(entry(intItem(1), intItem(1), intItem(5))),
       plistWithEntry(entry(intItem(0), intItem(1), stringItem("f.log"))),
       plistWithEntry(entry("<integer>-1</integer>", intItem(1), stringItem("f.log"))),
+      // NUL bytes inside the name: libplist's copy-out of such a text ends
+      // the process at an assertion.
+      plistWithEntry(entry(intItem(1), intItem(1), stringItem(std::string("f.log\0x", 7)))),
+      plistWithEntry(entry(intItem(1), intItem(1), stringItem(std::string(3, '\0')))),
   };
   for (const auto& text : broken) {
     debugResetForTests();

@@ -2,6 +2,8 @@
 #include "Finisher.h"
 
 #include <cups/cups.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "PageInfo.h"
 #include "PjlCreation.h"
 #include "PpdValues.h"
+#include "PrinterOutput.h"
 #include "RemoveOnTerminate.h"
 #include "TempFiles.h"
 #include "Text.h"
@@ -40,10 +43,10 @@ std::string quotedForTrace(const std::string& value) {
   return out + "\"";
 }
 
-void writeBytes(FILE* stream, const std::string& bytes) {
-  if (!stream) return;
-  fwrite(bytes.data(), 1, bytes.size(), stream);
-  fflush(stream);
+// A folder opens like a file but cannot be read.
+bool isFolder(FILE* file) {
+  struct stat st;
+  return fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 class FinisherRun {
@@ -56,6 +59,7 @@ class FinisherRun {
   FILE* input() const { return input_ ? input_.get() : stdin; }
   std::string tmpFile(const std::string& name) const { return folderFile(env_.tmpDir, name); }
   int cannotReadJob() const;
+  int cannotWrite() const;
   bool openInput();
   void openCopies();
   void traceArguments() const;
@@ -64,8 +68,8 @@ class FinisherRun {
   void settleFacts();
   void readPageCounts();
   bool runManualDuplex();
-  void writeHeader() const;
-  void writeTrailer() const;
+  void writeHeader(PrinterOutput& output) const;
+  void writeTrailer(PrinterOutput& output) const;
   void finish();
 
   const std::vector<std::string>& argv_;
@@ -94,19 +98,24 @@ int FinisherRun::run() {
   store_.initWithOptionString(argv_[5]);
   applyPPD();
   // An empty job name: the header takes the job's own name option.
-  header_.initFromArgsStore(store_, macRomanToUtf8(argv_[2]), "");
+  header_.initFromArgsStore(store_, jobTextToUtf8(argv_[2]), "");
   traceOptionsAndHeader();
   settleFacts();
   readPageCounts();
   if (int copies = bookletCopies(store_, facts_, argv_[4])) header_.insertNumCopies(copies);
   if (facts_.manualDuplex && !runManualDuplex()) return 1;
-  writeHeader();
+  PrinterOutput output(stdout, outputCopy_.get());
+  writeHeader(output);
   rewritePostScript(
-      {input(), stdout, inputCopy_.get(), outputCopy_.get()},
+      {input(), &output, inputCopy_.get()},
       {store_, facts_.booklet, facts_.manualDuplex, facts_.pages, intValue(argv_[4])});
-  writeTrailer();
+  // A job read only in part is not reported as printed; the PJL job is
+  // still ended, so the printer is not left waiting for the rest.
+  const bool readFailed = ferror(input()) != 0;
+  writeTrailer(output);
+  if (!output.finish()) return cannotWrite();
   finish();
-  return 0;
+  return readFailed ? cannotReadJob() : 0;
 }
 
 int FinisherRun::cannotReadJob() const {
@@ -115,9 +124,17 @@ int FinisherRun::cannotReadJob() const {
   return 1;
 }
 
+// The job went out in part or not at all.
+int FinisherRun::cannotWrite() const {
+  fprintf(stderr, "ERROR: unable to write print data.\n");
+  fflush(stderr);
+  return 1;
+}
+
 bool FinisherRun::openInput() {
   if (argv_.size() == 6) return true;
   input_.reset(fopen(argv_[6].c_str(), "rb"));
+  if (input_ && isFolder(input_.get())) input_.reset();
   return input_ != nullptr;
 }
 
@@ -188,6 +205,11 @@ bool FinisherRun::runManualDuplex() {
     fprintf(stderr, "ERROR: Fatal error in manual booklet!\n");
     return false;
   }
+  if (ferror(input())) {
+    unlink(intermediate.c_str());
+    cannotReadJob();
+    return false;
+  }
   input_ = openForReadNoFollow(intermediate);
   // Read through the open stream from here on, so no exit leaves the name
   // behind.
@@ -199,18 +221,15 @@ bool FinisherRun::runManualDuplex() {
   return true;
 }
 
-void FinisherRun::writeHeader() const {
+void FinisherRun::writeHeader(PrinterOutput& output) const {
   for (size_t i = 0; i < header_.count(); ++i) {
-    writeBytes(stdout, header_.itemAtIndex(i));
-    writeBytes(outputCopy_.get(), header_.maskedItemAtIndex(i));
+    output.writeOwn(header_.itemAtIndex(i), header_.maskedItemAtIndex(i));
   }
 }
 
-void FinisherRun::writeTrailer() const {
-  const std::string trailer = std::string(kUEL) + kUEL + "@PJL RDYMSG DISPLAY = \"\"\n" +
-                              "@PJL EOJ\n" + "@PJL QPORTROTATE\n" + kUEL;
-  writeBytes(stdout, trailer);
-  writeBytes(outputCopy_.get(), trailer);
+void FinisherRun::writeTrailer(PrinterOutput& output) const {
+  output.writeOwn(std::string(kUEL) + kUEL + "@PJL RDYMSG DISPLAY = \"\"\n" + "@PJL EOJ\n" +
+                  "@PJL QPORTROTATE\n" + kUEL);
 }
 
 void FinisherRun::finish() {
@@ -228,8 +247,7 @@ std::string maskedOptionString(const std::string& optionString) {
   std::string text;
   for (int i = 0; i < n; ++i) {
     std::string value = parsed[i].value ? parsed[i].value : "";
-    // Raw MacRoman bytes: one character each.
-    if (isHoldKeyName(parsed[i].name)) value.assign(value.size(), '*');
+    if (isHoldKeyName(parsed[i].name)) value = maskedText(jobTextToUtf8(value));
     if (!text.empty()) text += ' ';
     text += std::string(parsed[i].name) + "=" + quotedForTrace(value);
   }
@@ -238,6 +256,8 @@ std::string maskedOptionString(const std::string& optionString) {
 }
 
 int psfinisherMain(const std::vector<std::string>& argv, const FinisherEnv& env) {
+  // A closed output is a failed write (exit 1), not a silent end.
+  signal(SIGPIPE, SIG_IGN);
   FinisherRun run(argv, env);
   return run.run();
 }

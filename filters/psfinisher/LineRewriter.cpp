@@ -1,6 +1,7 @@
 // The PostScript pass after the job header. The application's PostScript
 // goes to the printer line by line and is rewritten on the way: embedded
-// PJL goes (the header is ours), our JobPatchFile replaces the
+// PJL goes (the header is ours; the output takes every universal exit
+// sequence out, wherever it stands), our JobPatchFile replaces the
 // application's, the page size is repeated after every paper source (so
 // the job's size wins over the size of the selected tray), collated poster jobs are
 // forced to collate, the booklet cover gets its media and the booklet-fold
@@ -23,7 +24,7 @@ const char kUEL[] = "\x1b%-12345X";
 // must not take the memory of the whole job.
 const size_t kMaxPageSizeBlockBytes = 64 * 1024;
 
-void writeLine(FILE* stream, const std::string& line) {
+void copyLine(FILE* stream, const std::string& line) {
   if (!stream) return;
   fwrite(line.data(), 1, line.size(), stream);
   fflush(stream);
@@ -57,7 +58,6 @@ class PostScriptRewriter {
   void cover(std::string& line);
   void prolog(std::string& line);
   void foldStart(std::string& line);
-  void emit(const std::string& line) const;
 
   const RewriteStreams& streams_;
   const RewriteJob& job_;
@@ -83,14 +83,18 @@ void PostScriptRewriter::run() {
   LogInfo("Initialized begin and end markers.");
   PsLineReader reader(streams_.input);
   std::string line;
-  while (reader.next(line)) {
+  while (!streams_.output->failed() && reader.next(line)) {
     if (linesToDiscard_ > 0) {
       --linesToDiscard_;
       continue;
     }
-    writeLine(streams_.inputCopy, line);
+    copyLine(streams_.inputCopy, line);
     // Binary data is passed as it stands; no rule reads it.
-    if (line.find('\0') != std::string::npos || rewrite(line)) emit(line);
+    if (line.find('\0') != std::string::npos) {
+      streams_.output->writeJob(line, true);
+    } else if (rewrite(line)) {
+      streams_.output->writeJob(line, false);
+    }
   }
 }
 
@@ -189,11 +193,6 @@ void PostScriptRewriter::foldStart(std::string& line) {
   if (!job_.booklet) return;
   foldSkip_ = containsText(line, "QNBookletFold");
   if (foldSkip_) line += '\n';
-}
-
-void PostScriptRewriter::emit(const std::string& line) const {
-  writeLine(streams_.output, line);
-  writeLine(streams_.outputCopy, line);
 }
 
 }  // namespace

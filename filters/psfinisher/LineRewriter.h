@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "ArgumentStore.h"
+#include "PrinterOutput.h"
 
 namespace psfinisher {
 
 struct RewriteStreams {
   FILE* input;
-  FILE* output;
-  FILE* inputCopy;   // "qen_ps", or null
-  FILE* outputCopy;  // "qen_ps2", or null
+  PrinterOutput* output;  // standard output and "qen_ps2"
+  FILE* inputCopy;        // "qen_ps", or null
 };
 
 struct RewriteJob {
@@ -22,8 +22,9 @@ struct RewriteJob {
   int copies;
 };
 
-// Reads the input to its end. Every line read goes to the input copy, every
-// line written to the output and the output copy.
+// Reads the input to its end (or to a read error, or until the output
+// fails). Every line read goes to the input copy, every line written to
+// the output.
 void rewritePostScript(const RewriteStreams& streams, const RewriteJob& job);
 
 }  // namespace psfinisher

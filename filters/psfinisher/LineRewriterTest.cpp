@@ -1,5 +1,6 @@
 // The PostScript line rewriter: one golden case per rule, the line reading
-// it depends on (1024-byte cut, CR and LF, NUL bytes) and the input copy.
+// it depends on (1024-byte cut, CR and LF, NUL bytes), the universal exit
+// sequences the output takes out, and the input copy.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,8 +59,10 @@ RewriteResult rewrite(const std::string& input, const JobSetup& setup = {}) {
   FILE* in = input.empty() ? fopen("/dev/null", "rb")
                            : fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
   MemoryStream out, inCopy, outCopy;
-  rewritePostScript({in, out.file(), inCopy.file(), outCopy.file()},
+  PrinterOutput output(out.file(), outCopy.file());
+  rewritePostScript({in, &output, inCopy.file()},
                     {store, setup.booklet, setup.manualDuplex, setup.pages, 1});
+  output.finish();
   fclose(in);
   return {out.text(), inCopy.text(), outCopy.text()};
 }
@@ -97,6 +100,24 @@ const GoldenCase kGoldenCases[] = {
      {},
      "%!PS\n@PJL SET RESOLUTION = 600\n" + kUEL + "@PJL JOB\n" + kUEL + "\nshow @PJL x\n@PJLX\n",
      "%!PS\nshow @PJL x\n@PJLX\n"},
+    {"UelInsideALineIsRemoved",
+     {},
+     "0 0 moveto " + kUEL + "@PJL SET HOLD = OFF\nshowpage " + kUEL + "\n",
+     "0 0 moveto @PJL SET HOLD = OFF\nshowpage \n"},
+    {"UelAcrossTheCutIsRemoved",
+     {},
+     std::string(1020, 'a') + kUEL + "@PJL SET HOLD = OFF\n",
+     std::string(1020, 'a') + "@PJL SET HOLD = OFF\n"},
+    {"UelInANulLineIsRemoved",
+     {},
+     std::string("a\0", 2) + kUEL + "@PJL SET HOLD = OFF\n",
+     std::string("a\0@PJL SET HOLD = OFF\n", 22)},
+    {"UelBroughtTogetherByADroppedLineIsRemoved",
+     {},
+     // The line cut after "ESC%-1", the PJL line dropped, "2345X" would
+     // complete it.
+     std::string(1020, 'a') + "\x1b%-1@PJL SET HOLD = OFF\n2345X b\n",
+     std::string(1020, 'a') + " b\n"},
     {"FirstJobPatchFileAndTwoLinesAfterItAreRemoved",
      {},
      "a\n%%BeginFeature: *JobPatchFile 1\n@PJL gone\nstill gone\nb\n"

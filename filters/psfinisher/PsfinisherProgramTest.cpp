@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,30 @@ std::string rewrittenTwoPage(const std::string& job) {
   return replaceFirst(out, slotEnd, slotEnd + pageSize);
 }
 
+// Where the output holds a universal exit sequence.
+std::vector<size_t> uelOffsets(const std::string& out) {
+  std::vector<size_t> at;
+  for (size_t pos = out.find(kUEL); pos != std::string::npos; pos = out.find(kUEL, pos + 1)) {
+    at.push_back(pos);
+  }
+  return at;
+}
+
+// A descriptor (inherited by children) that yields the bytes and then fails
+// with ECONNRESET: its peer is closed with data left unread.
+int resetAfter(const std::string& bytes) {
+  int side[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, side) != 0) return -1;
+  if (write(side[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+      write(side[0], "x", 1) != 1) {
+    close(side[0]);
+    close(side[1]);
+    return -1;
+  }
+  close(side[1]);
+  return side[0];
+}
+
 void expectRenders(const std::string& printerData) {
   std::string why;
   EXPECT_TRUE(testsupport::rendersInGhostscript(testsupport::stripPjl(printerData), &why)) << why;
@@ -108,6 +133,20 @@ class PsfinisherTest : public ::testing::Test {
                   std::to_string(level) +
                   "</integer><key>moduleNumber</key><integer>1</integer>"
                   "<key>debugFile</key><string>trace.log</string></dict></dict></plist>\n");
+  }
+
+  // Runs psfinisher through the shell, with its standard streams redirected
+  // as the text after the arguments says.
+  testsupport::ProcessResult runShell(const std::vector<std::string>& args,
+                                      const std::string& redirect,
+                                      const std::string& input = std::string()) {
+    testsupport::ProcessSpec spec;
+    spec.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirect, PSFINISHER_PATH};
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    spec.env = testsupport::filterEnv(dir_.path());
+    spec.stdinData = input;
+    spec.timeoutSeconds = 30;
+    return testsupport::runProcess(spec);
   }
 
   testsupport::TempDir dir_;
@@ -433,6 +472,94 @@ TEST_F(PsfinisherTest, UserNameIsDecodedFromMacRoman) {
   testsupport::ProcessResult r = run({"7", "J\x9Frg", "t", "1", ""}, job_);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out.substr(0, headerStart("", "J\xC3\xBCrg").size()), headerStart("", "J\xC3\xBCrg"));
+}
+
+TEST_F(PsfinisherTest, NamesTypedInUtf8ReachThePrinterAsTheyAre) {
+  // "Jörg" in UTF-8; the same bytes with a MacRoman 0x8A (a with diaeresis)
+  // after them are no UTF-8 and are read as MacRoman, byte by byte.
+  const std::string utf8 = "J\xC3\xB6rg";
+  testsupport::ProcessResult r = run({"7", utf8, "t", "1", "JRUSERNAME=" + utf8}, job_);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.substr(0, headerStart("", utf8).size()), headerStart("", utf8));
+  r = run({"7", "alice", "t", "1", "JRUSERNAME=" + utf8 + "\x8A"}, job_);
+  EXPECT_NE(r.out.find("@PJL SET USERNAME = \"J\xE2\x88\x9A\xE2\x88\x82rg\xC3\xA4\"\n"),
+            std::string::npos);
+}
+
+TEST_F(PsfinisherTest, DocumentCannotEndOrStartAPjlJob) {
+  // The sequence begins a line, stands inside one, is cut by the 1024-byte
+  // line end, and stands in a line with a NUL byte: all in comments, so
+  // the PostScript stays what it was.
+  const std::string pjl = kUEL + "@PJL SET HOLD = OFF\n";
+  const std::string lines =
+      pjl + "% x " + pjl + "%" + std::string(1019, 'c') + pjl + std::string("% \0 ", 4) + pjl;
+  const std::string job = replaceFirst(job_, "%%EndProlog\n", "%%EndProlog\n" + lines);
+  for (const char* options : {"", "manualduplex"}) {
+    testsupport::ProcessResult r = run({"7", "alice", "t", "1", options}, job);
+    EXPECT_EQ(r.exitCode, 0) << options;
+    const size_t end = r.out.size();
+    // Ours only: the job's start and the trailer's three.
+    EXPECT_EQ(uelOffsets(r.out),
+              (std::vector<size_t>{0, end - kTrailer.size(), end - kTrailer.size() + kUEL.size(),
+                                   end - kUEL.size()}))
+        << options;
+    EXPECT_EQ(r.out.find("@PJL JOB"), kUEL.size()) << options;
+    EXPECT_EQ(r.out.find("@PJL JOB", kUEL.size() + 1), std::string::npos) << options;
+    expectRenders(r.out);
+  }
+}
+
+TEST_F(PsfinisherTest, FolderAsTheJobCannotBeRead) {
+  for (const char* options : {"", "manualduplex"}) {
+    testsupport::ProcessResult r = run({"7", "alice", "t", "1", options, dir_.path()});
+    EXPECT_EQ(r.exitCode, 1) << options;
+    EXPECT_EQ(r.out, "") << options;
+    EXPECT_EQ(r.err, tmpAt() + "ERROR: Cannot read the print job.\n") << options;
+  }
+}
+
+TEST_F(PsfinisherTest, ReadErrorPartWayIsReportedAndExitsOne) {
+  const std::vector<std::string> args = {"7", "alice", "t", "1"};
+  int fd = resetAfter(job_);
+  ASSERT_GE(fd, 0);
+  std::vector<std::string> plain = args;
+  plain.push_back("");
+  testsupport::ProcessResult r = runShell(plain, "<&" + std::to_string(fd));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: Cannot read the print job.\n");
+  // What was read went out, and the PJL job is ended.
+  EXPECT_EQ(r.out, headerStart() + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + rewritten_ + kTrailer);
+  close(fd);
+
+  // Before the manual-duplex pass is done nothing is written.
+  fd = resetAfter(job_);
+  ASSERT_GE(fd, 0);
+  std::vector<std::string> manual = args;
+  manual.push_back("manualduplex");
+  r = runShell(manual, "<&" + std::to_string(fd));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: Cannot read the print job.\n");
+  EXPECT_FALSE(fileExists(dir_.file("qen_manualPS7")));
+  close(fd);
+}
+
+TEST_F(PsfinisherTest, FailedWriteOfThePrinterDataExitsOne) {
+  for (const char* options : {"", "manualduplex"}) {
+    testsupport::ProcessResult r = runShell({"7", "alice", "t", "1", options}, ">/dev/full", job_);
+    EXPECT_EQ(r.exitCode, 1) << options;
+    EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: unable to write print data.\n") << options;
+    EXPECT_FALSE(fileExists(dir_.file("qen_manualPS7"))) << options;
+  }
+  // A reader that has gone is a failed write too, not a signal.
+  int gone[2];
+  ASSERT_EQ(pipe(gone), 0);
+  close(gone[0]);
+  testsupport::ProcessResult r =
+      runShell({"7", "alice", "t", "1", ""}, ">&" + std::to_string(gone[1]), job_);
+  close(gone[1]);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, tmpAt() + tmpAt() + "ERROR: unable to write print data.\n");
 }
 
 }  // namespace

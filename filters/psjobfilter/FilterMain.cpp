@@ -6,14 +6,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "common/ByteSearch.h"
 #include "common/JobOptions.h"
 #include "common/PsStream.h"
 #include "common/Psgets.h"
+#include "common/Report.h"
 #include "common/SystemVersion.h"
 #include "psjobfilter/DebugMessage.h"
 #include "psjobfilter/FeatureSnippets.h"
@@ -86,8 +89,10 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
     if (!eofFlag && bCopiesUnmarkedLines(job, state)) {
       if (size_t run = psspan(r.input.get(), sizeof line, marks)) {
         size_t available = 0;
-        vWrappedFwrite(r.input->peek(&available), 1, run, gpStdout, job.spooling);
+        // ESC is a marked byte: a run holds none.
+        vWrappedFwriteEscFree(r.input->peek(&available), run, gpStdout, job.spooling);
         r.input->consume(run);
+        state.bAtLineStart = true;
         if (outputFailed(job)) return;
         continue;
       }
@@ -97,15 +102,18 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
     if (state.bInBinary) {
       vWrappedFwrite(line, 1, length, gpStdout, job.spooling);
       if (bContainsBytes(line, length, "%%EndBinary", 11)) state.bInBinary = false;
+      state.bAtLineStart = line[length - 1] == '\n' || line[length - 1] == '\r';
     } else {
       state.bWriteLine = true;
-      stLine current{line, length, sizeof line, marks.found};
+      stLine current{line, length, sizeof line, marks.found, {}};
       vSupportedMainNotBinaryMode(&current, scratch, featureKeyword, argv, r.numOptions, r.options,
                                   job, &state);
     }
     // A job that cannot be written is lost: stop reading it.
     if (outputFailed(job)) return;
   }
+  // Our own PJL again.
+  vWrappedRemoveUel(gpStdout, false, job.spooling);
   if (state.bJobOpened) {
     vWrappedFprintf(gpStdout, kUEL, job.spooling);
     vWrappedFprintf(gpStdout, "@PJL EOJ\n", job.spooling);
@@ -118,13 +126,17 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
   }
 }
 
-int runJob(JobResources& r, char** argv) {
+int runJob(JobResources& r, char** argv, const stFilterSeams& seams) {
   r.numOptions = cupsParseOptions(argv[5], 0, &r.options);
   const char* ppdPath = getenv("PPD");
   r.ppd = ppdPath ? ppdOpenFile(ppdPath) : nullptr;
   gPpdFileT = r.ppd;
   if (!gPpdFileT) {
     vDebugMessage("[Filter] - ERROR: ppeOpenFile()\n ");
+    // Without the PPD nothing is printed: say why, or the job would look
+    // printed.
+    vReport(seams.errorFd,
+            "ERROR: ppeOpenFile(" + std::string(ppdPath ? ppdPath : "(null)") + ")\n");
     return 0;
   }
   ppdMarkDefaults(gPpdFileT);
@@ -173,7 +185,7 @@ int iFilterMain(int argc, char** argv, const stFilterSeams& seams) {
   {
     JobResources resources;
     resources.input.reset(new PsStream(inputFd, argc == 7));
-    status = runJob(resources, argv);
+    status = runJob(resources, argv, seams);
   }
   if (!output.flush()) status = 1;
   gpStdout = nullptr;

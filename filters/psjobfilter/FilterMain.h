@@ -14,6 +14,7 @@ struct stFilterSeams {
   std::string systemVersionPlist = veldora::paths::kSystemVersionPlist;
   std::string modelDirFormat = veldora::paths::kModelDirFormat;
   int outputFd = 1;
+  int errorFd = 2;
 };
 
 int iFilterMain(int argc, char** argv, const stFilterSeams& seams);

@@ -77,11 +77,12 @@ TEST(FilterMain, PassesAPstopsJobAsAFileArgument) {
   EXPECT_EQ(r.out.rfind("\x1b%-12345X@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS", 0), 0u);
 }
 
-TEST(FilterMain, MissingOrBrokenPpdExitsZeroAndWritesNothing) {
+TEST(FilterMain, MissingOrBrokenPpdExitsZeroWritesNothingAndSaysWhy) {
   FilterJob job;
   JobRun r = job.runProcess(kJob, JobSetup().noPpd());
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "ERROR: ppeOpenFile((null))\n");
   testsupport::writeFile(job.dir().file("broken.ppd"), "not a PPD\n");
   for (const std::string& ppd : {job.dir().file("absent.ppd"), job.dir().file("broken.ppd")}) {
     testsupport::ProcessSpec spec;
@@ -91,6 +92,7 @@ TEST(FilterMain, MissingOrBrokenPpdExitsZeroAndWritesNothing) {
     testsupport::ProcessResult p = testsupport::runProcess(spec);
     EXPECT_EQ(p.exitCode, 0) << ppd;
     EXPECT_EQ(p.out, "") << ppd;
+    EXPECT_EQ(p.err, "ERROR: ppeOpenFile(" + ppd + ")\n") << ppd;
   }
 }
 

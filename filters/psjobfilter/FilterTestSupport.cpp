@@ -30,7 +30,24 @@ FilterJob::FilterJob() {
   mkdir(tmpDir().c_str(), 0700);
 }
 
+std::string shippedPpd() {
+  return std::string(VELDORA_DATA_DIR) + "/ppd/veldora-tarvix-m7.ppd";
+}
+
+std::string shippedModelFormat() {
+  return std::string(VELDORA_DATA_DIR) + "/model/%@";
+}
+
+namespace {
+
+std::string ppdFor(const JobSetup& setup) {
+  return setup.shippedData ? shippedPpd() : fixture("M7.ppd");
+}
+
+}  // namespace
+
 std::string FilterJob::modelFormat(const JobSetup& setup) const {
+  if (setup.shippedData) return shippedModelFormat();
   return setup.customizeFile ? fixture("model/%@") : dir_.file("nomodel/%@");
 }
 
@@ -68,7 +85,7 @@ JobRun FilterJob::run(const std::string& input, const JobSetup& setup) {
   std::string savedTmp = oldTmp ? oldTmp : "";
   setenv("TMPDIR", tmpDir().c_str(), 1);
   if (setup.withPpd) {
-    setenv("PPD", fixture("M7.ppd").c_str(), 1);
+    setenv("PPD", ppdFor(setup).c_str(), 1);
   } else {
     unsetenv("PPD");
   }
@@ -105,7 +122,7 @@ JobRun FilterJob::runProcess(const std::string& input, const JobSetup& setup, bo
     spec.stdinData = input;
   }
   spec.env = testsupport::filterEnv(tmpDir());
-  if (setup.withPpd) spec.env["PPD"] = fixture("M7.ppd");
+  if (setup.withPpd) spec.env["PPD"] = ppdFor(setup);
   testsupport::ProcessResult p = testsupport::runProcess(spec);
   JobRun r;
   r.status = p.exitCode;

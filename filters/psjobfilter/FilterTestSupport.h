@@ -25,6 +25,7 @@ struct JobSetup {
   std::string systemVersion;   // empty: no system-version file (10.5.0 rules)
   bool customizeFile = false;  // the model folder holds a customisation file
   bool withPpd = true;
+  bool shippedData = false;  // the installed sample PPD and tables (data/), not testdata's
 
   JobSetup& opts(const std::string& o) {
     options = o;
@@ -42,7 +43,16 @@ struct JobSetup {
     withPpd = false;
     return *this;
   }
+  JobSetup& shipped() {
+    shippedData = customizeFile = true;
+    return *this;
+  }
 };
+
+// The sample PPD of a colour queue and the model folders that the package
+// installs.
+std::string shippedPpd();
+std::string shippedModelFormat();
 
 struct JobRun {
   int status = -1;

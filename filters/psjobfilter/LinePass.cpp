@@ -25,6 +25,12 @@ struct Pass {
   stLineState* st;
 
   void write(const char* text) const { vWrappedFprintf(gpStdout, text, job.spooling); }
+  void setBody(int body) const {
+    st->iBody = body;
+    vWrappedRemoveUel(gpStdout, body != kBodyNone, job.spooling);
+  }
+  // A UEL in this line reaches the output (the job's own PJL).
+  bool uelKept() const { return st->iBody == kBodyNone; }
   void writeHeader() const {
     WritePJLHeader_TypeGeneral(argv, numOptions, options, gpStdout, &ctrl1st);
   }
@@ -33,12 +39,25 @@ struct Pass {
 const char kEnterPostScript[] = "@PJL ENTER LANGUAGE = POSTSCRIPT";
 const char kHeldPageSetup[] = "%%BeginPageSetup\ncg_md begin\n";
 
+// The printer leaves PostScript at a UEL, so none of the job's may reach
+// it: we take them all out of the PostScript of a job we wrap and of one
+// without PJL. A job that brought its own PJL ends its PostScript with a
+// UEL that begins a line; from there its PJL passes as it stands, up to its
+// next ENTER LANGUAGE line.
+void trackBody(const Pass& p, bool lineStart) {
+  const stLine& line = *p.line;
+  if (p.st->iBody == kBodyOwnPjl && lineStart && line.length >= sizeof kUEL - 1 &&
+      std::memcmp(line.text, kUEL, sizeof kUEL - 1) == 0) {
+    p.setBody(kBodyNone);
+  }
+}
+
 // From 10.5.0 one stream may hold several PJL jobs: after "@PJL EOJ" the
 // next UEL starts a new job. Answers false for a final Ctrl-D after
 // "%%EOF", which is dropped.
 bool trackJobEnd(const Pass& p) {
   if (xFlag == 0 && bLineHas(*p.line, "@PJL EOJ")) xFlag = 1;
-  if (xFlag == 1 && bLineHas(*p.line, kUEL)) {
+  if (xFlag == 1 && p.uelKept() && bLineHas(*p.line, kUEL)) {
     p.st->bStarted = p.st->bJobOpened = p.st->bHeaderWritten = p.st->bJobNameSeen = false;
     xFlag = 0;
   }
@@ -48,7 +67,8 @@ bool trackJobEnd(const Pass& p) {
 
 void wrapJob(const Pass& p) {
   stLineState* st = p.st;
-  if (!st->bStarted && !st->bJobOpened && p.job.tablesLoaded && !bLineHas(*p.line, kUEL)) {
+  const bool ownPjl = bLineHas(*p.line, kUEL);
+  if (!st->bStarted && !st->bJobOpened && p.job.tablesLoaded && !ownPjl) {
     vDebugMessage("[Filter] - Detect 1st line with Jaguar \n");
     p.write(kUEL);
     p.write("@PJL JOB\n");
@@ -57,6 +77,8 @@ void wrapJob(const Pass& p) {
     p.write("\n");
     st->bHeaderWritten = st->bJobOpened = true;
   }
+  // The first line of a job says whether it brought its own PJL.
+  if (!st->bStarted && !ownPjl) p.setBody(kBodyStrict);
   st->bStarted = true;
   if (!st->bHeaderWritten && p.job.tablesLoaded && bLineHas(*p.line, kEnterPostScript)) {
     p.writeHeader();
@@ -65,7 +87,7 @@ void wrapJob(const Pass& p) {
   // The job's own JOB command is replaced by a bare one; its name and other
   // settings come from the header.
   if (!st->bJobNameSeen && bLineHas(*p.line, "@PJL JOB NAME")) {
-    if (bLineHas(*p.line, kUEL)) {
+    if (p.uelKept() && bLineHas(*p.line, kUEL)) {
       p.write(kUEL);
       p.write("@PJL JOB\n");
     }
@@ -142,6 +164,8 @@ void writeLine(const Pass& p) {
     p.st->bWriteLine = true;
   }
   if (p.st->bWriteLine) vWrappedFwrite(p.line->text, 1, p.line->length, gpStdout, p.job.spooling);
+  // The PostScript of a job with its own PJL begins after its switch.
+  if (p.uelKept() && bLineHas(*p.line, "@PJL ENTER LANGUAGE")) p.setBody(kBodyOwnPjl);
 }
 
 void insertAfterLine(const Pass& p) {
@@ -158,17 +182,40 @@ void insertAfterLine(const Pass& p) {
   if (bLineHas(*p.line, "%%BeginBinary")) st->bInBinary = true;
 }
 
+// Whether a line's marks can begin any text the steps look for. Image data
+// in ASCII85 holds the pairs now and then: every text with "@P" holds
+// "@PJL", every one with "_m" "cg_md", and every one with "%%" goes on with
+// one of the capitals below, so a line with none of those is page content
+// all the same.
+bool marksBeginAText(const stLine& line) {
+  unsigned char marks = line.marks;
+  if ((marks & kMarkAt) && !bContainsBytes(line.text, line.length, "@PJL", 4)) marks &= ~kMarkAt;
+  if ((marks & kMarkUnderscore) && !bContainsBytes(line.text, line.length, "cg_md", 5)) {
+    marks &= ~kMarkUnderscore;
+  }
+  if (marks & kMarkPercent) {
+    bool dsc = false;
+    for (const char* at = pFindBytes(line.text, line.length, "%%", 2); at && !dsc;) {
+      const size_t next = static_cast<size_t>(at - line.text) + 2;
+      dsc = next < line.length && std::strchr("BCDEPT", line.text[next]) && line.text[next] != 0;
+      at = dsc ? at : pFindBytes(at + 1, line.length - next + 1, "%%", 2);
+    }
+    if (!dsc) marks &= ~kMarkPercent;
+  }
+  return marks != 0;
+}
+
 // True for a line that every step would only copy: page content, which is
 // most of a job.
 bool onlyCopied(const stLine& line, const stJobValues& job, const stLineState& st) {
-  if (line.marks != 0 || !st.bWriteLine) return false;
-  if (eofFlag && line.length == 1) return false;
+  if (!st.bWriteLine || (eofFlag && line.length == 1)) return false;
+  if (line.marks != 0 && marksBeginAText(line)) return false;
   return bCopiesUnmarkedLines(job, st);
 }
 
 }  // namespace
 
-// Every text the steps look for holds a marked byte, except where a step
+// Every text the steps look for holds a mark, except where a step
 // acts without looking at the text (the first line of a wrapped job, the
 // lines of a feature block being replaced, the Ctrl-D after "%%EOF", a
 // binary section) or matches unmarked texts (the creators' fix-ups, the
@@ -185,9 +232,13 @@ void vSupportedMainNotBinaryMode(stLine* line, char* scratch, char* featureKeywo
                                  stLineState* state) {
   if (onlyCopied(*line, job, *state)) {
     vWrappedFwrite(line->text, 1, line->length, gpStdout, job.spooling);
+    state->bAtLineStart = bEndsLine(*line);
     return;
   }
   const Pass p{line, scratch, featureKeyword, argv, numOptions, options, job, state};
+  const bool lineStart = state->bAtLineStart;
+  state->bAtLineStart = bEndsLine(*line);
+  trackBody(p, lineStart);
   if (!job.below1050 && !trackJobEnd(p)) return;
   wrapJob(p);
   recogniseDocument(p);

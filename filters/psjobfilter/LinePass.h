@@ -16,8 +16,8 @@ void vSupportedMainNotBinaryMode(stLine* line, char* scratch, char* featureKeywo
                                  int numOptions, cups_option_t* options, const stJobValues& job,
                                  stLineState* state);
 
-// True while every line that holds none of the marked bytes (stLineMarkBytes)
+// True while every line that holds none of the marks (stLineMarkBytes)
 // is only copied, whatever it says; the entry may then copy runs of such
 // lines without handing each to the pass. A rule added for texts without a
-// marked byte must answer false here while it applies.
+// mark must answer false here while it applies.
 bool bCopiesUnmarkedLines(const stJobValues& job, const stLineState& state);

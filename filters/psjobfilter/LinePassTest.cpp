@@ -51,6 +51,21 @@ TEST(LinePass, PstopsJobLosesOnlyItsHeldPageSetupAndFinalCtrlD) {
   EXPECT_EQ(gFilterType, 0);
 }
 
+TEST(LinePass, ImageDataHoldingTheMarksPassesAndCommentsStillCount) {
+  // ASCII85 text holds "%%", "@P" and "_m" now and then (here in strings,
+  // so the job still runs); the page setups around it are still held back.
+  const std::string data =
+      "(J/Lo`o5X$5%%3`.S\"iM5@Po,7H3?_mGJ) pop\n(%%q4URC@a[q.ZqQd>_m) pop\n"
+      "(@PJ%H4g'Ll,i'-gHITP) pop\n";
+  std::string input = readFixture("pstops/three-pages-1up.ps");
+  const size_t page = input.find("%%Page: 2 2\n");
+  ASSERT_NE(page, std::string::npos);
+  input.insert(page, data + data);
+  std::string out = run(input);
+  EXPECT_EQ(out, withPclOrientation(withoutFinalCtrlD(withoutPageSetupLines(input))));
+  EXPECT_NE(out.find(data + data + "%%Page: 2 2\n"), std::string::npos);
+}
+
 TEST(LinePass, NupJobKeepsItsPageSetup) {
   std::string input = readFixture("pstops/three-pages-2up.ps");
   // Two-up turns the orientation request round.

@@ -6,4 +6,5 @@ void vInitLineState(stLineState* state) {
   state->bWriteLine = true;
   state->bFeatureDone = true;
   state->bPageCommentDue = true;
+  state->bAtLineStart = true;
 }

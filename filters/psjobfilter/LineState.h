@@ -1,7 +1,15 @@
 // The line state that the entry keeps for the whole stream and hands to the
 // line pass: one flag each, all clear at the start except bWriteLine,
-// bFeatureDone and bPageCommentDue.
+// bFeatureDone, bPageCommentDue and bAtLineStart.
 #pragma once
+
+// What the output makes of a UEL in the current line (the PJL universal
+// exit sequence ends the printer's PostScript).
+enum : int {
+  kBodyNone = 0,    // PJL of a job that brought its own: passes as it stands
+  kBodyOwnPjl = 1,  // that job's PostScript: taken out, up to a UEL that begins a line
+  kBodyStrict = 2,  // PostScript of a job we wrapped, or of one without PJL: taken out
+};
 
 struct stLineState {
   bool bStarted;        // the first line of the current job has been seen
@@ -17,6 +25,8 @@ struct stLineState {
   bool bInFeature;      // inside a feature block that is being replaced
   bool bFeatureDone;    // the current block's replacement was attempted
   bool bHoldPageSetup;  // "%%BeginPageSetup" held until "cg_md begin"
+  bool bAtLineStart;    // the current line begins a line (the piece before it ended one)
+  int iBody;            // kBodyNone, kBodyOwnPjl or kBodyStrict
 
   // Fix-ups of pictwpstops output.
   bool bInNupFile;       // inside the embedded N-up procedure file

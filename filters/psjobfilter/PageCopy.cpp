@@ -14,6 +14,8 @@
 namespace {
 
 const char kPageComment[] = "%%Page:";
+// Shorter parts are copied through the buffers.
+constexpr int64_t kSendFileMin = 64 * 1024;
 
 bool isBlank(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -41,7 +43,22 @@ std::string pageLabel(const char* text, size_t length) {
 
 int iCopyPartOfFile(int64_t limit, PsStream* in, PsWriter* out) {
   // The limits are line starts of the scan, which read the same lines, so
-  // a copy of the bytes up to the limit is a copy of whole lines.
+  // a copy of the bytes up to the limit is a copy of whole lines. A page's
+  // body is most of a job: past what is read already, the kernel sends it
+  // from the spool file to the output without a copy through here.
+  size_t ready = in->buffered();
+  if (limit - in->tell() > static_cast<int64_t>(ready) + kSendFileMin) {
+    size_t available = 0;
+    const char* bytes = ready > 0 ? in->peek(&available) : nullptr;
+    if (bytes) {
+      out->write(bytes, ready);
+      in->consume(ready);
+    }
+    const int64_t from = in->tell();
+    if (out->sendFile(in->fd(), from, static_cast<uint64_t>(limit - from))) {
+      return !out->failed() && in->seek(limit) ? 1 : 0;
+    }
+  }
   while (in->tell() < limit) {
     size_t available = 0;
     const char* bytes = in->peek(&available);

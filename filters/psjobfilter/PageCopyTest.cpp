@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "psjobfilter/FilterTestSupport.h"
 #include "psjobfilter/PageCopy.h"
+#include "support/Files.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -47,6 +49,55 @@ TEST(vSeekPage, ReadsTheLabelOfThePageComment) {
     vWritePageBody(0, doc.scan, doc.input.stream(), out.stream());
     EXPECT_EQ(out.take(), "body\n") << c.line;
   }
+}
+
+TEST(iCopyPartOfFile, LongPagesGoFromTheFileAsTheyStand) {
+  // A page body far longer than the buffers, after a part already read;
+  // to a file (sent by the kernel), to a pipe, and to an output the kernel
+  // cannot send to (copied through the buffers).
+  std::string body;
+  for (int i = 0; body.size() < 600000; ++i) body += std::to_string(i) + " 0 moveto\n";
+  const std::string bytes = "%!PS\n%%EndComments\n%%Page: 1 1\n" + body + "%%Trailer\n";
+  testsupport::TempDir dir;
+  struct Output {
+    const char* what;
+    int flags;
+  } outputs[] = {{"file", O_WRONLY | O_CREAT | O_TRUNC},
+                 {"appending file", O_WRONLY | O_CREAT | O_APPEND}};
+  for (const Output& o : outputs) {
+    Doc doc(bytes);
+    const std::string path = dir.file(o.what);
+    {
+      PsWriter out(open(path.c_str(), o.flags, 0600), true);
+      std::string label;
+      vSeekPage(0, doc.input.stream(), doc.scan, &label);
+      out.puts("head\n");
+      vWritePageBody(0, doc.scan, doc.input.stream(), &out);
+      vWriteTrailer(doc.input.stream(), &out, doc.scan);
+      EXPECT_TRUE(out.flush()) << o.what;
+    }
+    EXPECT_EQ(testsupport::readFile(path), "head\n" + body + "%%Trailer\n") << o.what;
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Doc doc(bytes);
+  std::string got;
+  {
+    PsWriter out(fds[1], false);
+    std::string label;
+    vSeekPage(0, doc.input.stream(), doc.scan, &label);
+    // The pipe holds less than the page: read it as it comes.
+    std::thread reader([&] {
+      char chunk[65536];
+      for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) got.append(chunk, n);
+    });
+    vWritePageBody(0, doc.scan, doc.input.stream(), &out);
+    EXPECT_TRUE(out.flush());
+    close(fds[1]);
+    reader.join();
+  }
+  close(fds[0]);
+  EXPECT_EQ(got, body);
 }
 
 TEST(vWritePage, KeepsTheLabelAndCarriesTheOutputOrdinal) {

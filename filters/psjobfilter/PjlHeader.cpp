@@ -96,20 +96,96 @@ void decodeArgument(stPsPjlTables* tables, const char* name, const std::string& 
   }
 }
 
+// Where a placeholder stands decides what its value may hold: inside the
+// quotes of a PJL command any text (cleaned), outside them a number; in
+// PostScript code a string's text, with its delimiters escaped.
+enum class Place { kPjlQuoted, kPjlNumber, kPostScript };
+
+Place placeOf(const std::string& text, size_t at) {
+  size_t lineStart = text.rfind('\n', at);
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+  size_t first = text.find_first_not_of(" \t", lineStart);
+  if (first >= at || text.compare(first, 4, "@PJL") != 0) return Place::kPostScript;
+  auto quotes = std::count(text.begin() + static_cast<std::ptrdiff_t>(lineStart),
+                           text.begin() + static_cast<std::ptrdiff_t>(at), '"');
+  return quotes % 2 == 1 ? Place::kPjlQuoted : Place::kPjlNumber;
+}
+
+// A PostScript string's text: "(", ")" and "\" would end it or escape its
+// end, so each gets its backslash.
+std::string escapedForPostScript(const std::string& value) {
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    if (c == '(' || c == ')' || c == '\\') out.push_back('\\');
+    out.push_back(c);
+  }
+  return out;
+}
+
+// A value cut to the room: no UTF-8 character split, and no escape's
+// backslash left alone at the end, where it would take the closing byte.
+std::string cutValue(const std::string& value, size_t room) {
+  std::string cut = sCutUtf8(value, room);
+  size_t backslashes = 0;
+  while (backslashes < cut.size() && cut[cut.size() - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes % 2 == 1) cut.pop_back();
+  return cut;
+}
+
+// When the text would pass its limit, the values are cut, never the
+// command around them: each to the same room, the shorter ones whole.
+void fitValues(size_t fixed, std::vector<std::string>* values) {
+  size_t total = fixed;
+  for (const std::string& v : *values) total += v.size();
+  if (total <= kPjlTextMax) return;
+  size_t budget = fixed < kPjlTextMax ? kPjlTextMax - fixed : 0;
+  std::vector<size_t> lengths;
+  for (const std::string& v : *values) lengths.push_back(v.size());
+  std::sort(lengths.begin(), lengths.end());
+  size_t room = 0;
+  for (size_t k = 0; k < lengths.size(); ++k) {
+    size_t rest = lengths.size() - k;
+    if (lengths[k] * rest > budget) {
+      room = budget / rest;
+      break;
+    }
+    budget -= lengths[k];
+  }
+  for (std::string& v : *values) {
+    if (v.size() > room) v = cutValue(v, room);
+  }
+}
+
+// A text still past its limit keeps its whole lines only: a command is
+// never cut. False when not even its first line fits.
+bool wholeLines(std::string* text) {
+  if (text->size() <= kPjlTextMax) return true;
+  size_t end = text->rfind('\n', kPjlTextMax - 1);
+  if (end == std::string::npos) return false;
+  text->resize(end + 1);
+  return true;
+}
+
 // The template filled with the arguments, or false when it has too few
-// placeholders for them.
+// placeholders for them or a numeric setting gets no number.
 bool fillTemplate(const std::string& templateText, const std::vector<stPjlArgument>& arguments,
                   std::string* text) {
-  char converted[kPjlTextMax + 1];
-  vSwapArgument(templateText.c_str(), converted, sizeof converted);
-  std::string source = converted;
+  // Converted whole (it only gets shorter): the text's own limit cuts
+  // lines, not the conversion.
+  std::vector<char> converted(templateText.size() + 1);
+  vSwapArgument(templateText.c_str(), converted.data(), converted.size());
+  std::string source = converted.data();
   if (arguments.empty()) {
     for (size_t i = 0; i < source.size(); ++i) {
       text->push_back(source[i]);
       if (source[i] == '%' && i + 1 < source.size() && source[i + 1] == '%') ++i;
     }
-    return true;
+    return wholeLines(text);
   }
+  std::vector<std::string> pieces;
+  std::vector<std::string> values;
+  size_t fixed = 0;
   size_t from = 0;
   for (const stPjlArgument& argument : arguments) {
     size_t at = source.find("%s", from);
@@ -117,13 +193,22 @@ bool fillTemplate(const std::string& templateText, const std::vector<stPjlArgume
       at = source.find("%s", at + 1);
     }
     if (at == std::string::npos) return false;
-    text->append(source, from, at - from);
+    pieces.push_back(source.substr(from, at - from));
+    fixed += pieces.back().size();
     // Whatever the option held, it stays inside this command.
-    text->append(sCleanPjlValue(argument.value.data(), argument.value.size()));
+    std::string value = sCleanPjlValue(argument.value.data(), argument.value.size());
+    Place place = placeOf(source, at);
+    if (place == Place::kPjlNumber && !bIsPjlNumber(value)) return false;
+    if (place == Place::kPostScript) value = escapedForPostScript(value);
+    values.push_back(std::move(value));
     from = at + 2;
   }
-  text->append(source, from, std::string::npos);
-  return true;
+  pieces.push_back(source.substr(from));
+  fixed += pieces.back().size();
+  fitValues(fixed, &values);
+  for (size_t i = 0; i < values.size(); ++i) *text += pieces[i] + values[i];
+  *text += pieces.back();
+  return wholeLines(text);
 }
 
 int writeFilled(const std::string& templateText, const std::vector<stPjlArgument>& arguments,
@@ -131,7 +216,6 @@ int writeFilled(const std::string& templateText, const std::vector<stPjlArgument
   if (templateText.empty()) return -1;
   std::string text;
   if (!fillTemplate(templateText, arguments, &text)) return -1;
-  if (text.size() > kPjlTextMax) text.resize(kPjlTextMax);
   vWrappedFprintf(stream, text.c_str(), bSpoolSetting(numOptions, options));
   return 0;
 }

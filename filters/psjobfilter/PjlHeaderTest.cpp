@@ -125,7 +125,7 @@ TEST(PjlHeader, ArgumentsFillThePlaceholdersInOrder) {
     const char* templateText;
     const char* out;
   } cases[] = {
-      {{"Name"}, "@PJL SET NAME = %1\\n", "@PJL SET NAME = Report\n"},
+      {{"Name"}, "@PJL SET NAME = \"%1\"\\n", "@PJL SET NAME = \"Report\"\n"},
       {{"Name", "Second"}, "%2 %1 ", "Report two "},  // the numbers do not matter
       {{}, "@PJL COMMENT 100%% \\n", "@PJL COMMENT 100% \n"},
       {{"Name"}, "%1 100%%", "Report 100%%"},
@@ -313,10 +313,11 @@ TEST(PjlHeader, LongValuesAndTextsAreCutToTheirLimits) {
   tables.encodeList = tables.aesList = {"Hex"};
   EXPECT_EQ(fetch(tables, "Hex", Options{{"Hex", std::string(4000, 'A')}}).value,
             std::string(kPjlArgumentValueMax, 'A'));
-  // The finished text holds 2047 bytes.
+  // The finished text holds 2047 bytes: the value is cut, the line end
+  // stays.
   std::string out = written({entry("", {"Long"}, std::string(1500, 't') + "%1\\n")},
                             Options{{"Item", "1"}, {"Long", big}});
-  EXPECT_EQ(out, std::string(1500, 't') + std::string(kPjlTextMax - 1500, 'x'));
+  EXPECT_EQ(out, std::string(1500, 't') + std::string(kPjlTextMax - 1501, 'x') + "\n");
   // Thirty arguments at most; a further placeholder stays as it is.
   std::vector<std::string> names;
   std::string templateText;
@@ -331,6 +332,91 @@ TEST(PjlHeader, LongValuesAndTextsAreCutToTheirLimits) {
   std::string expected;
   for (int i = 1; i <= 30; ++i) expected += std::to_string(i) + " ";
   EXPECT_EQ(header(t31, options), expected + "%s ");
+}
+
+TEST(PjlHeader, LongValuesAreCutButNoCommandIs) {
+  // Two long keys: each gets the same room, and every line keeps its
+  // closing quote and its line feed.
+  const std::string templateText =
+      "@PJL SET ACCOUNTTRACK = ON\\n@PJL SET SECTIONNAME = \"%1\"\\n@PJL SET SECTIONKEY = "
+      "\"%2\"\\n";
+  const std::string fixed =
+      "@PJL SET ACCOUNTTRACK = ON\n@PJL SET SECTIONNAME = \"\"\n@PJL SET SECTIONKEY = \"\"\n";
+  const size_t room = (kPjlTextMax - fixed.size()) / 2;
+  for (size_t nameLength : {size_t{10}, size_t{1027}}) {
+    Options options{
+        {"Item", "1"}, {"Name", std::string(nameLength, 'N')}, {"Key", std::string(1027, 'K')}};
+    std::string out = written({entry("", {"Name", "Key"}, templateText)}, options);
+    // A short name is whole, and the key takes the rest of the room.
+    const size_t name = nameLength == 10 ? 10 : room;
+    const size_t key = nameLength == 10 ? 1027 : room;
+    EXPECT_EQ(out, "@PJL SET ACCOUNTTRACK = ON\n@PJL SET SECTIONNAME = \"" +
+                       std::string(name, 'N') + "\"\n@PJL SET SECTIONKEY = \"" +
+                       std::string(key, 'K') + "\"\n")
+        << nameLength;
+    EXPECT_LE(out.size(), kPjlTextMax);
+  }
+  // A text that holds no value and is too long keeps its whole lines.
+  const std::string line(1500, 'c');
+  EXPECT_EQ(written({entry("", {}, line + "\\n" + line + "\\n")}, Options{{"Item", "1"}}),
+            line + "\n");
+  EXPECT_EQ(written({entry("", {}, line + line)}, Options{{"Item", "1"}}), "");
+  // A cut never splits a UTF-8 character.
+  std::string umlauts;
+  for (int i = 0; i < 1000; ++i) umlauts += "\xc3\xbc";
+  std::string out = written({entry("", {"Long"}, std::string(1500, 't') + "\"%1\"\\n")},
+                            Options{{"Item", "1"}, {"Long", umlauts}});
+  EXPECT_EQ(out, std::string(1500, 't') + "\"" + umlauts.substr(0, 544) + "\"\n");
+}
+
+TEST(PjlHeader, NumericSettingsTakeNumbersOnly) {
+  // Outside quotes a value is a number: anything else counts as absent,
+  // and the item's text is left out as for a missing value.
+  struct Case {
+    const char* value;
+    const char* out;
+  } cases[] = {
+      {"3", "@PJL SET QTY = 3\n"},
+      {"-1", "@PJL SET QTY = -1\n"},
+      {"2.5", "@PJL SET QTY = 2.5\n"},
+      {"", ""},
+      {"abc", ""},
+      {"3 @PJL SET HOLD = OFF", ""},
+      {"3\n@PJL SET HOLD = OFF", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(written({entry("", {"Copies"}, "@PJL SET QTY = %1\\n")},
+                      Options{{"Item", "1"}, {"Copies", c.value}}),
+              c.out)
+        << c.value;
+  }
+  // In quotes any text goes, cleaned.
+  EXPECT_EQ(
+      written({entry("", {"Name", "Copies"}, "@PJL SET JOBNAME = \"%1\"\\n@PJL SET QTY = %2\\n")},
+              Options{{"Item", "1"}, {"Name", "a = 1"}, {"Copies", "2"}}),
+      "@PJL SET JOBNAME = \"a = 1\"\n@PJL SET QTY = 2\n");
+}
+
+TEST(PjlHeader, PostScriptArgumentsAreEscapedForTheirString) {
+  struct Case {
+    const char* value;
+    const char* out;
+  } cases[] = {
+      {"Plain", "<</MediaType (Plain)>>setpagedevice\n"},
+      {"a) pop (b", "<</MediaType (a\\) pop \\(b)>>setpagedevice\n"},
+      {"x\\", "<</MediaType (x\\\\)>>setpagedevice\n"},
+      {"(( ))", "<</MediaType (\\(\\( \\)\\))>>setpagedevice\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(written({entry("", {"Media"}, "<</MediaType (%1)>>setpagedevice\\n")},
+                      Options{{"Item", "1"}, {"Media", c.value}}),
+              c.out)
+        << c.value;
+  }
+  // Cut to the room, an escape keeps its backslash and byte together.
+  std::string out = written({entry("", {"Media"}, std::string(2041, '%') + "(%1)\\n")},
+                            Options{{"Item", "1"}, {"Media", "ab(cd"}});
+  EXPECT_EQ(out, std::string(2041, '%') + "(ab)\n");
 }
 
 }  // namespace

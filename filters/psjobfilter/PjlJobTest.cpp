@@ -61,6 +61,28 @@ const char kEveryItemHeader[] =
     "@PJL SET CHAPTERPAGES = \"1,4-5\"\n"
     "@PJL SET WATERMARKTEXT = \"CONFIDENTIAL\"\n";
 
+// Where the output holds a universal exit sequence.
+std::vector<size_t> uelOffsets(const std::string& out) {
+  std::vector<size_t> at;
+  for (size_t pos = out.find(kUel); pos != std::string::npos; pos = out.find(kUel, pos + 1)) {
+    at.push_back(pos);
+  }
+  return at;
+}
+
+// The document's own universal exit sequences after its prolog: inside a
+// line, cut by the 4096-byte line end, in a line with a NUL byte, and with
+// lineStarts at the start of lines too, after an "@PJL EOJ" as a second
+// job would begin. All in comments, so the PostScript stays what it was.
+std::string withDocumentUels(const std::string& job, bool lineStarts) {
+  const std::string pjl = kUel + "@PJL SET HOLD = OFF\n";
+  std::string lines =
+      "% x " + pjl + "%" + std::string(4091, 'c') + pjl + std::string("% \0 ", 4) + pjl;
+  if (lineStarts) lines += kUel + "% start\n% @PJL EOJ\n" + kUel + "\n" + kUel + "%" + pjl;
+  const size_t at = job.find("%%EndProlog\n") + 12;
+  return job.substr(0, at) + lines + job.substr(at);
+}
+
 std::string run(const std::string& input, const JobSetup& setup) {
   FilterJob job;
   psjobtest::JobRun r = job.run(input, setup);
@@ -187,6 +209,45 @@ TEST(PjlJob, OptionValuesCannotAddPjlCommands) {
     ASSERT_NE(enter, std::string::npos);
     EXPECT_EQ(out.find(kUel, 1), out.size() - kUel.size() * 2 - 10) << hex(v);
   }
+}
+
+TEST(PjlJob, DocumentCannotEndOrStartAPjlJob) {
+  const std::string input = withDocumentUels(readFixture("creators/pstops.ps"), true);
+  const std::string cover = "FrontCoverPage=True FrontCoverOption=BlankPrinter";
+  for (const JobSetup& setup : {JobSetup().tables(), JobSetup().tables().opts(cover),
+                                JobSetup().tables().version("10.4.11")}) {
+    std::string out = run(input, setup);
+    const size_t end = out.size();
+    // Ours only: the job's start and the two of its end.
+    std::vector<size_t> ours = {0, end - 28, end - 10};
+    if (!setup.systemVersion.empty()) ours = {0, end - kUel.size() - 23};
+    EXPECT_EQ(uelOffsets(out), ours) << setup.options << setup.systemVersion;
+    EXPECT_EQ(out.find("@PJL JOB\n", kUel.size() + 1), std::string::npos) << setup.options;
+  }
+  // Without the tables the job gets no PJL, and keeps none of its own.
+  EXPECT_TRUE(uelOffsets(run(input, JobSetup())).empty());
+  EXPECT_TRUE(uelOffsets(run(input, JobSetup().opts(cover))).empty());
+}
+
+TEST(PjlJob, BinarySectionLosesItsUelsToo) {
+  const std::string data = "ab" + kUel + "cd\x1b%-12" + std::string(4090, 'e') + "345X";
+  const std::string input = "%!PS\n%%BeginBinary: " + std::to_string(data.size()) + "\n" + data +
+                            "\n%%EndBinary\nshowpage\n";
+  FilterJob job;
+  psjobtest::JobRun r = job.run(input, JobSetup().tables());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(uelOffsets(r.out), (std::vector<size_t>{0, r.out.size() - 28, r.out.size() - 10}));
+  EXPECT_NE(r.out.find("abcd\x1b%-12" + std::string(4090, 'e') + "345X"), std::string::npos);
+}
+
+TEST(PjlJob, JobWithItsOwnPjlKeepsOnlyItsOwnUels) {
+  const std::string body = withDocumentUels(readFixture("creators/pstops.ps"), false);
+  const std::string input =
+      kUel + "@PJL JOB NAME = \"report\"\n" + kEnter + body + kUel + "@PJL EOJ\n" + kUel + "\n";
+  std::string out = run(input, JobSetup().tables().opts("SendEMail=False"));
+  const size_t end = out.size();
+  EXPECT_EQ(uelOffsets(out), (std::vector<size_t>{0, end - 28, end - 10}));
+  EXPECT_EQ(out.rfind(kUel + "@PJL JOB\n@PJL SET MAILNOTICE = OFF\n" + kEnter, 0), 0u);
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ void vSearchPositions(PsStream* in, stSpoolScan* scan, int capacityHint) {
   in->seek(0);
   Scanner scanner(in, scan);
   char text[kLineBufferSize];
-  // After the header only lines that begin with "%" count: runs of lines
-  // without one are passed over whole.
-  const PsLineMarks percent{{'%', '%', '%', '%'}, 0};
+  // After the header only "%%" lines count: runs of lines without one are
+  // passed over whole.
+  const PsLineMarks percent{{'%', '%', '%', '%'}, {'%', '%', '%', '%'}, 0};
   for (;;) {
     if (scan->headerEnd != 0) {
       if (size_t run = psspan(in, sizeof text, percent)) {

@@ -7,3 +7,8 @@ void vWrappedFprintf(PsWriter* stream, const char* text, int spooling) {
   PsWriter* out = spooling ? gpSpoolFileA : stream;
   if (out && text) out->write(text, std::strlen(text));
 }
+
+void vWrappedRemoveUel(PsWriter* stream, bool on, int spooling) {
+  PsWriter* out = spooling ? gpSpoolFileA : stream;
+  if (out) out->setRemoveUel(on);
+}

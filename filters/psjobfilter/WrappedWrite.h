@@ -10,6 +10,16 @@
 // A NUL-terminated text.
 void vWrappedFprintf(PsWriter* stream, const char* text, int spooling);
 
+// While on, what the first pass writes is the job's PostScript and loses
+// its UELs; off hands on what that held back, so our own PJL may follow.
+void vWrappedRemoveUel(PsWriter* stream, bool on, int spooling);
+
+// Bytes that hold no ESC (runs of lines copied whole).
+inline void vWrappedFwriteEscFree(const void* data, size_t length, PsWriter* stream, int spooling) {
+  PsWriter* out = spooling ? gpSpoolFileA : stream;
+  if (out && data) out->writeEscFree(data, length);
+}
+
 // size * count bytes (NUL bytes included); inline, as every line of the
 // job goes through it.
 inline void vWrappedFwrite(const void* data, size_t size, size_t count, PsWriter* stream,

@@ -16,7 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "CopyDepthCheck.h"
 #include "Logger.h"
+#include "PageTreeCheck.h"
+#include "RendererLimits.h"
 
 namespace {
 
@@ -40,6 +43,13 @@ struct PdfBackend::Impl {
   std::map<int, QPDFObjectHandle> alphaStates;  // by alpha in thousandths
   QPDFObjectHandle pageXObjects;
   QPDFObjectHandle pageExtGStates;
+  // Every page of a pass has the same box: one array serves them all.
+  PageRect mediaBox;
+  QPDFObjectHandle mediaBoxArray;
+  int pageCount = 0;
+  // What the destination copied of the source so far, as qpdf keeps it.
+  CopyDepthCheck copyDepth{rendererLimits().maxResourceDepth};
+  bool resourcesTooDeep = false;
 };
 
 namespace {
@@ -150,26 +160,35 @@ std::vector<QPDFObjectHandle> contentStreams(QPDFPageObjectHelper& page) {
 }
 
 // The page as a form XObject of the destination: unrotated, as its own
-// content, clipped to its crop box, with its resources.
-QPDFObjectHandle formForPage(QPDF& destination, QPDFPageObjectHelper& page) {
+// content, clipped to its crop box, with its resources. Uninitialized when
+// copying its parts would go deeper than the check allows.
+QPDFObjectHandle formForPage(QPDF& destination, QPDFPageObjectHelper& page, CopyDepthCheck* depth) {
   std::vector<QPDFObjectHandle> streams = contentStreams(page);
   bool raw = streams.size() == 1;
   QPDFObjectHandle filter = QPDFObjectHandle::newNull();
   QPDFObjectHandle parms = QPDFObjectHandle::newNull();
   if (raw) {
-    filter = copyToDestination(destination, streams[0].getDict().getKey("/Filter"));
-    parms = copyToDestination(destination, streams[0].getDict().getKey("/DecodeParms"));
+    filter = streams[0].getDict().getKey("/Filter");
+    parms = streams[0].getDict().getKey("/DecodeParms");
+  }
+  QPDFObjectHandle box = page.getCropBox();
+  QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+  QPDFObjectHandle group = page.getAttribute("/Group", false);
+  if (depth) {
+    for (const QPDFObjectHandle& part : {filter, parms, box, resources, group}) {
+      if (!depth->fits(part)) return QPDFObjectHandle();
+    }
   }
   QPDFObjectHandle form = destination.newStream();
   QPDFObjectHandle dict = form.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-  dict.replaceKey("/BBox", copyToDestination(destination, page.getCropBox()));
-  QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+  dict.replaceKey("/BBox", copyToDestination(destination, box));
   if (!resources.isNull()) dict.replaceKey("/Resources", copyToDestination(destination, resources));
-  QPDFObjectHandle group = page.getAttribute("/Group", false);
   if (!group.isNull()) dict.replaceKey("/Group", copyToDestination(destination, group));
-  form.replaceStreamData(std::make_shared<PageContent>(std::move(streams), raw), filter, parms);
+  form.replaceStreamData(std::make_shared<PageContent>(std::move(streams), raw),
+                         copyToDestination(destination, filter),
+                         copyToDestination(destination, parms));
   return form;
 }
 
@@ -184,19 +203,28 @@ PdfBackend::PdfBackend() : impl_(std::make_unique<Impl>()) {}
 
 PdfBackend::~PdfBackend() = default;
 
-bool PdfBackend::openSource(const std::string& path) {
+PdfBackend::SourceStatus PdfBackend::openSource(const std::string& path) {
   closeSource();
   try {
     auto pdf = std::make_unique<QPDF>();
     pdf->setSuppressWarnings(true);
     pdf->processFile(path.c_str());
+    const RendererLimits& limits = rendererLimits();
+    switch (checkPageTree(*pdf, limits.maxPageTreeDepth, limits.maxSourcePages)) {
+      case PageTreeVerdict::kTooDeep:
+        return SourceStatus::kTreeTooDeep;
+      case PageTreeVerdict::kTooManyPages:
+        return SourceStatus::kTooManyPages;
+      case PageTreeVerdict::kFits:
+        break;
+    }
     impl_->pages = QPDFPageDocumentHelper(*pdf).getAllPages();
     impl_->source = std::move(pdf);
-    return true;
+    return SourceStatus::kOpened;
   } catch (const std::exception& e) {
     logFailure("openSource", e);
     impl_->pages.clear();
-    return false;
+    return SourceStatus::kUnreadable;
   }
 }
 
@@ -248,6 +276,10 @@ bool PdfBackend::createDestination() {
     impl_->alphaStates.clear();
     impl_->forms.clear();
     impl_->drawn.clear();
+    impl_->mediaBoxArray = QPDFObjectHandle();
+    impl_->pageCount = 0;
+    impl_->copyDepth = CopyDepthCheck(rendererLimits().maxResourceDepth);
+    impl_->resourcesTooDeep = false;
     return true;
   } catch (const std::exception& e) {
     logFailure("createDestination", e);
@@ -270,7 +302,12 @@ std::string PdfBackend::sourcePageForm(int page) {
     auto it = impl_->forms.find(page);
     if (it == impl_->forms.end()) {
       QPDFPageObjectHelper& helper = impl_->pages[static_cast<size_t>(page) - 1];
-      it = impl_->forms.emplace(page, formForPage(*impl_->destination, helper)).first;
+      QPDFObjectHandle form = formForPage(*impl_->destination, helper, &impl_->copyDepth);
+      if (!form.isInitialized()) {
+        impl_->resourcesTooDeep = true;
+        return std::string();
+      }
+      it = impl_->forms.emplace(page, form).first;
     }
     std::string name = "Fx" + std::to_string(page);
     impl_->pageXObjects.replaceKey("/" + name, it->second);
@@ -291,7 +328,7 @@ int PdfBackend::formFromPdf(std::string pdf) {
     drawn->pdf->processMemoryFile("drawn text", drawn->bytes.data(), drawn->bytes.size());
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*drawn->pdf).getAllPages();
     if (pages.empty()) return 0;
-    drawn->form = formForPage(*impl_->destination, pages[0]);
+    drawn->form = formForPage(*impl_->destination, pages[0], nullptr);
     impl_->drawn.push_back(std::move(drawn));
     return static_cast<int>(impl_->drawn.size());
   } catch (const std::exception& e) {
@@ -338,19 +375,38 @@ bool PdfBackend::endPage(const PageRect& mediaBox, const std::string& content) {
     }
     QPDFObjectHandle page = QPDFObjectHandle::newDictionary();
     page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-    page.replaceKey("/MediaBox", rectangleArray(mediaBox));
+    page.replaceKey("/MediaBox", mediaBoxFor(mediaBox));
     page.replaceKey("/Resources", resources);
     // A few operators a page: compressing them costs more than it saves.
     QPDFObjectHandle stream = pdf.newStream(content);
     stream.setFilterOnWrite(false);
     page.replaceKey("/Contents", stream);
     pdf.addPage(pdf.makeIndirectObject(page), false);
+    ++impl_->pageCount;
     beginPage();
     return true;
   } catch (const std::exception& e) {
     logFailure("endPage", e);
     return false;
   }
+}
+
+bool PdfBackend::resourcesTooDeep() const {
+  return impl_->resourcesTooDeep;
+}
+
+int PdfBackend::destinationPageCount() const {
+  return impl_->destination ? impl_->pageCount : 0;
+}
+
+QPDFObjectHandle PdfBackend::mediaBoxFor(const PageRect& box) {
+  const PageRect& last = impl_->mediaBox;
+  if (!impl_->mediaBoxArray.isInitialized() || last.xLeft != box.xLeft || last.yTop != box.yTop ||
+      last.width != box.width || last.height != box.height) {
+    impl_->mediaBox = box;
+    impl_->mediaBoxArray = impl_->destination->makeIndirectObject(rectangleArray(box));
+  }
+  return impl_->mediaBoxArray;
 }
 
 bool PdfBackend::writeDestination(int fd) {
@@ -376,7 +432,10 @@ bool PdfBackend::writeDestination(int fd) {
     fclose(file);
     return false;
   }
-  return fclose(file) == 0;
+  // A write that failed on the way leaves only the stream's error flag;
+  // fclose would still succeed.
+  bool written = fflush(file) == 0 && !ferror(file);
+  return fclose(file) == 0 && written;
 }
 
 void PdfBackend::closeDestination() {
@@ -384,6 +443,10 @@ void PdfBackend::closeDestination() {
   impl_->alphaStates.clear();
   impl_->pageXObjects = QPDFObjectHandle();
   impl_->pageExtGStates = QPDFObjectHandle();
+  impl_->mediaBoxArray = QPDFObjectHandle();
+  impl_->pageCount = 0;
+  impl_->copyDepth.clear();
+  impl_->resourcesTooDeep = false;
   impl_->destination.reset();
   // After the destination: its forms read from these.
   impl_->drawn.clear();

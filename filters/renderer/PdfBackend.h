@@ -8,6 +8,8 @@
 
 #include "RendererTypes.h"
 
+class QPDFObjectHandle;
+
 class PdfBackend {
  public:
   PdfBackend();
@@ -15,8 +17,14 @@ class PdfBackend {
   PdfBackend(const PdfBackend&) = delete;
   PdfBackend& operator=(const PdfBackend&) = delete;
 
-  // Opens the source; false when it is not a readable PDF.
-  bool openSource(const std::string& path);
+  enum class SourceStatus {
+    kOpened,
+    kUnreadable,    // not a PDF qpdf can read
+    kTreeTooDeep,   // a page tree past RendererLimits' depth
+    kTooManyPages,  // more pages than RendererLimits takes
+  };
+  // Opens the source; its page tree is checked before its pages are read.
+  SourceStatus openSource(const std::string& path);
   void closeSource();
   bool hasSource() const;
   int sourcePageCount() const;
@@ -31,8 +39,10 @@ class PdfBackend {
   // Starts collecting the resources of a new destination page.
   void beginPage();
   // The resource name under which source page `page` is placed on the
-  // current page; empty when the page cannot be read.
+  // current page; empty when the page cannot be read, or when its objects
+  // nest deeper than RendererLimits takes (resourcesTooDeep then says so).
   std::string sourcePageForm(int page);
+  bool resourcesTooDeep() const;
   // Makes page 1 of a PDF that renderer drew itself (text, from
   // TextLayout) a form XObject of the destination. Returns its id, from 1,
   // for placeForm; 0 when the PDF cannot be read.
@@ -45,12 +55,15 @@ class PdfBackend {
   std::string strokeAlphaState(float alpha);
   // Adds the page with this media box and content to the destination.
   bool endPage(const PageRect& mediaBox, const std::string& content);
+  int destinationPageCount() const;
   // Writes the destination to fd, which the call closes; false when any
   // part could not be written.
   bool writeDestination(int fd);
   void closeDestination();
 
  private:
+  QPDFObjectHandle mediaBoxFor(const PageRect& box);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

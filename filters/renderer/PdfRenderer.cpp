@@ -5,16 +5,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "ColumnText.h"
+#include "ErrorReport.h"
 #include "FileIdentity.h"
 #include "Logger.h"
 #include "MacRoman.h"
 #include "PdfBackend.h"
+#include "RegularFile.h"
+#include "RendererLimits.h"
 #include "TextLayout.h"
 #include "Utility.h"
 
@@ -79,10 +84,19 @@ bool PdfRenderer::firstPageMediaBox(PageRect& box) const {
 bool PdfRenderer::engBeginRender(const std::string& source, const std::string& destination) {
   Logger log("Renderer", "engBeginRender");
   discardDestination();
-  if (!backend_->openSource(source)) {
-    log.Log("Exception in opening PDF.");
-    sourcePageCount_ = 0;
-    return false;
+  switch (backend_->openSource(source)) {
+    case PdfBackend::SourceStatus::kOpened:
+      break;
+    case PdfBackend::SourceStatus::kTreeTooDeep:
+      reportError("The page tree of %s is nested more than %d levels deep.", source.c_str(),
+                  rendererLimits().maxPageTreeDepth);
+      return false;
+    case PdfBackend::SourceStatus::kTooManyPages:
+      reportError("%s has more than %d pages.", source.c_str(), rendererLimits().maxSourcePages);
+      return false;
+    case PdfBackend::SourceStatus::kUnreadable:
+      log.Log("Exception in opening PDF.");
+      return false;
   }
   sourcePageCount_ = backend_->sourcePageCount();
   PageRect first;
@@ -101,7 +115,7 @@ bool PdfRenderer::openDestination(const std::string& source, const std::string& 
     log.Log("Destination is the source file; nothing is written: %s", destination.c_str());
     return false;
   }
-  int fd = open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int fd = openDestinationFile(destination);
   if (fd < 0) return false;
   if (!backend_->createDestination()) {
     close(fd);
@@ -111,6 +125,26 @@ bool PdfRenderer::openDestination(const std::string& source, const std::string& 
   destinationFd_ = fd;
   destinationPath_ = destination;
   return true;
+}
+
+// The destination, emptied; -1, with the reason reported, when it cannot be
+// created or is not a regular file. Nothing is truncated before the file
+// is known to be a regular one.
+int PdfRenderer::openDestinationFile(const std::string& path) {
+  bool notRegular = false;
+  int fd = openRegularFile(path, O_WRONLY | O_CREAT, notRegular);
+  if (fd >= 0 && ftruncate(fd, 0) != 0) {
+    int error = errno;
+    close(fd);
+    fd = -1;
+    errno = error;
+  }
+  if (notRegular) {
+    reportError("Not a regular file, so no PDF is written to it: %s", path.c_str());
+  } else if (fd < 0) {
+    reportError("Unable to create the PDF %s: %s", path.c_str(), std::strerror(errno));
+  }
+  return fd;
 }
 
 // Drops an unfinished destination, so no partial PDF stays behind.
@@ -134,7 +168,7 @@ void PdfRenderer::engEndRender() {
   if (destinationFd_ >= 0) {
     int fd = std::exchange(destinationFd_, -1);
     if (!backend_->writeDestination(fd)) {
-      log.Log("Unable to write the PDF : %s", destinationPath_.c_str());
+      reportError("Unable to write the PDF %s.", destinationPath_.c_str());
       unlink(destinationPath_.c_str());
     }
   }
@@ -151,6 +185,12 @@ bool PdfRenderer::engBeginPage(int /*page*/) {
     return false;
   }
   if (pageOpen_) engEndPage();
+  if (backend_->destinationPageCount() >= rendererLimits().maxOutputPages) {
+    reportError("The job has more than %d pages; nothing is written to %s.",
+                rendererLimits().maxOutputPages, destinationPath_.c_str());
+    discardDestination();
+    return false;
+  }
   mediaBox_ = pageBox_ = box;
   rotated_ = false;
   content_ = PdfContentStream();
@@ -176,7 +216,16 @@ bool PdfRenderer::engRenderPage(int page) {
   PageRect crop;
   if (!backend_->sourcePageBox(page, 1, crop)) return false;
   std::string form = backend_->sourcePageForm(page);
-  if (form.empty()) return false;
+  if (form.empty()) {
+    if (backend_->resourcesTooDeep()) {
+      reportError(
+          "Page %d of the PDF nests its objects more than %d levels deep; nothing is "
+          "written to %s.",
+          page, rendererLimits().maxResourceDepth, destinationPath_.c_str());
+      discardDestination();
+    }
+    return false;
+  }
   content_.saveState();
   if (crop.xLeft != 0.0 || crop.yTop != 0.0) content_.concat(1, 0, 0, 1, -crop.xLeft, -crop.yTop);
   content_.drawXObject(form);

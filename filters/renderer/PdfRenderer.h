@@ -56,6 +56,7 @@ class PdfRenderer : public RendererEngine {
  private:
   bool canDraw() const;
   bool openDestination(const std::string& source, const std::string& destination);
+  static int openDestinationFile(const std::string& path);
   void discardDestination();
   // Source page 1's media box, moved with its crop box to the origin.
   bool firstPageMediaBox(PageRect& box) const;

@@ -17,7 +17,8 @@ class PosterRenderCmd : public Command {
   // A gap at the corner, then the mark.
   static constexpr double kMarkGap = 5.4;
   static constexpr double kMarkLength = 12.24;
-  // Output pages a poster job may ask for; later source pages are left out.
+  // Output pages a poster job may ask for, in whole posters; it keeps the
+  // count an int. The engine refuses a job long before (RendererLimits).
   static constexpr int kMaxOutputPages = 100000;
 
   PosterRenderCmd(RendererEngine* engine, PrintOption* options, CTMCalculator* calculator);

@@ -1,16 +1,13 @@
 // renderer's option store and its typed getters.
 #include "PrintOption.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "Logger.h"
 #include "NumberText.h"
 #include "RendererKeywords.h"
+#include "UserAccount.h"
 
 namespace {
 
@@ -22,19 +19,12 @@ std::string beforeFirstDot(const std::string& text) {
 // has none; empty when the user database has no entry.
 std::string currentUserName() {
   Logger log("PrintOption", "currentUserName");
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-  struct passwd entry;
-  struct passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
-    return std::string();
-  }
-  std::string login = found->pw_name ? found->pw_name : "";
-  std::string gecos = found->pw_gecos ? found->pw_gecos : "";
-  log.Log("name =%s, gecos =%s", login.c_str(), gecos.c_str());
+  UserAccount account;
+  if (!effectiveUserAccount(account)) return std::string();
+  log.Log("name =%s, gecos =%s", account.login.c_str(), account.gecos.c_str());
   // On Linux the full name is the first comma-separated field of gecos.
-  std::string fullName = gecos.substr(0, gecos.find(','));
-  return fullName.empty() ? login : fullName;
+  std::string fullName = account.gecos.substr(0, account.gecos.find(','));
+  return fullName.empty() ? account.login : fullName;
 }
 
 }  // namespace

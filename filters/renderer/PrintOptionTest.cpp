@@ -1,13 +1,14 @@
 // Tests of renderer's option store: argument parsing and the typed getters.
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PrintOption.h"
+#include "UserAccount.h"
 
 namespace {
 
@@ -223,16 +224,52 @@ TEST(PrintOptionTest, FaxTextsComeFromTheirOptions) {
   EXPECT_EQ(text, "Text");
 }
 
+// The user database's entry for the test, restored to the real one after.
+class UserEntry {
+ public:
+  explicit UserEntry(std::function<bool(UserAccount&)> source) {
+    setUserAccountSourceForTesting(std::move(source));
+  }
+  ~UserEntry() { setUserAccountSourceForTesting(nullptr); }
+  UserEntry(const UserEntry&) = delete;
+  UserEntry& operator=(const UserEntry&) = delete;
+};
+
+struct SenderCase {
+  const char* from;  // the "from" argument
+  bool inDatabase;   // the user database has an entry
+  const char* login;
+  const char* gecos;
+  std::string sender;  // what the fax cover shows
+};
+
 TEST(PrintOptionTest, EmptySenderBecomesTheUsersNameFromTheUserDatabase) {
-  Args args({"from="});
-  PrintOption options(args.argc(), args.argv());
-  std::string title, text;
-  EXPECT_TRUE(options.getFaxFromInfo(title, text));
-  struct passwd* pw = getpwuid(geteuid());
-  ASSERT_NE(pw, nullptr);
-  std::string gecos = pw->pw_gecos ? pw->pw_gecos : "";
-  std::string fullName = gecos.substr(0, gecos.find(','));
-  EXPECT_EQ(text, fullName.empty() ? std::string(pw->pw_name) : fullName);
+  const SenderCase cases[] = {
+      {"", true, "alice", "Alice Smith,Room 4,555 1234,,", "Alice Smith"},
+      {"", true, "alice", "Alice Smith", "Alice Smith"},
+      {"", true, "alice", "", "alice"},
+      {"", true, "alice", ",,,", "alice"},
+      {"", true, "j\xc3\xb6rg", "J\xc3\xb6rg M\xc3\xbcller,,,", "J\xc3\xb6rg M\xc3\xbcller"},
+      {"", false, "", "", ""},
+      {"Bob", true, "alice", "Alice Smith", "Bob"},
+  };
+  for (const SenderCase& c : cases) {
+    int lookups = 0;
+    UserEntry entry([&](UserAccount& account) {
+      ++lookups;
+      account.login = c.login;
+      account.gecos = c.gecos;
+      return c.inDatabase;
+    });
+    Args args({std::string("from=") + c.from, "from-title=From:"});
+    PrintOption options(args.argc(), args.argv());
+    std::string title, text;
+    EXPECT_TRUE(options.getFaxFromInfo(title, text));
+    EXPECT_EQ(title, "From:");
+    EXPECT_EQ(text, c.sender) << c.login << " / " << c.gecos;
+    // A sender given is never looked up.
+    EXPECT_EQ(lookups, *c.from ? 0 : 1) << c.from;
+  }
 }
 
 TEST(PrintOptionTest, PathsComeFromInputOutputAndTmpfile) {

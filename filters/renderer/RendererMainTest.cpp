@@ -212,7 +212,7 @@ TEST_F(RendererMainTest, TheFaxCoverFollowsTheBookletOnEveryPage) {
   // Booklet 4 pages, fax 3: page 1 the booklet's page, then the cover.
   EXPECT_EQ(count("endPage"), 4);
   std::vector<std::string> page1 = pageCalls(log, 1);
-  ASSERT_GE(page1.size(), 3u);
+  ASSERT_GE(page1.size(), 4u);
   EXPECT_EQ(page1[1], "renderPage 2");
   EXPECT_EQ(page1[2], "pageSize 1 1");
   EXPECT_EQ(page1[3].rfind("paragraph 0 ", 0), 0u) << page1[3];

@@ -500,4 +500,110 @@ TEST_F(RendererRunTest, WatermarkOnAPosterIsEnlargedWithTheTiles) {
   EXPECT_NEAR(first->yMax, 792 - 117, 3);
 }
 
+// What renderer refuses: each case leaves one "ERROR: " line, exits 0
+// (as every run does) and writes no PDF.
+class RefusalRunTest : public RendererRunTest {
+ protected:
+  void expectRefused(const testsupport::ProcessResult& r, const std::string& message) {
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "ERROR: " + message + "\n");
+    EXPECT_FALSE(fileExists(output));
+  }
+};
+
+TEST_F(RefusalRunTest, AnOutputThatIsAFifoIsNeitherWaitedForNorRemoved) {
+  ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
+  for (const char* second : {"manualduplex=false", "manualduplex=true"}) {
+    testsupport::ProcessSpec spec;
+    spec.argv = {RENDERER_UNDER_TEST_PATH, "input=" + input, "output=" + output, "booklet=true",
+                 second};
+    spec.env = testsupport::filterEnv(logs.path());
+    spec.timeoutSeconds = 20;
+    testsupport::ProcessResult r = testsupport::runProcess(spec);
+    EXPECT_FALSE(r.timedOut) << second;
+    EXPECT_EQ(r.exitCode, 0) << second;
+    EXPECT_EQ(r.err, "ERROR: Not a regular file, so no PDF is written to it: " + output + "\n");
+    struct stat st;
+    ASSERT_EQ(lstat(output.c_str(), &st), 0) << second;
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << second;
+    EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf", "out.pdf"})) << second;
+  }
+}
+
+TEST_F(RefusalRunTest, APageInfoPathThatIsNoRegularFileIsNotWrittenTo) {
+  std::string fifo = dir.file("fifo"), folderPath = dir.file("folder");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folderPath.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, folderPath}) {
+    testsupport::ProcessSpec spec;
+    spec.argv = {RENDERER_UNDER_TEST_PATH, "input=" + input, "output=" + output, "booklet=true",
+                 "tmpfile=" + path};
+    spec.env = testsupport::filterEnv(logs.path());
+    spec.timeoutSeconds = 20;
+    testsupport::ProcessResult r = testsupport::runProcess(spec);
+    EXPECT_FALSE(r.timedOut) << path;
+    EXPECT_EQ(r.exitCode, 0) << path;
+    EXPECT_EQ(r.err, "ERROR: Not a regular file, so the page information is not written to it: " +
+                         path + "\n");
+    // The PDF itself is fine.
+    EXPECT_EQ(pdftools::pdfInfo(output).pages, 8) << path;
+  }
+}
+
+TEST_F(RefusalRunTest, APageTreeFiftyThousandLevelsDeep) {
+  ASSERT_TRUE(testpdf::writePageTreeChainPdf(input, 50000));
+  expectRefused(run({"input=" + input, "output=" + output, "booklet=true"}),
+                "The page tree of " + input + " is nested more than 1000 levels deep.");
+}
+
+TEST_F(RefusalRunTest, FiftyThousandFormsEachNamingTheNext) {
+  ASSERT_TRUE(testpdf::writeFormChainPdf(input, 50000));
+  expectRefused(run({"input=" + input, "output=" + output, "holepunch=true"}),
+                "Page 1 of the PDF nests its objects more than 1000 levels deep; nothing is "
+                "written to " +
+                    output + ".");
+}
+
+TEST_F(RefusalRunTest, ASourceOfMoreThanFourThousandPages) {
+  ASSERT_TRUE(testpdf::writeManyPagesPdf(input, 4001));
+  expectRefused(run({"input=" + input, "output=" + output, "holepunch=true"}, RENDERER_PATH),
+                input + " has more than 4000 pages.");
+  // The limit itself is printed.
+  ASSERT_TRUE(testpdf::writeManyPagesPdf(input, 4000));
+  testsupport::ProcessResult r =
+      run({"input=" + input, "output=" + output, "holepunch=true"}, RENDERER_PATH);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(pdftools::qpdfPageCount(output), 4000);
+}
+
+TEST_F(RefusalRunTest, APosterOfMoreThanFourThousandPagesAlsoWithManualDuplex) {
+  ASSERT_TRUE(testpdf::writeManyPagesPdf(input, 41));
+  expectRefused(run({"input=" + input, "output=" + output, "poster=true", "poster-size=10"}),
+                "The job has more than 4000 pages; nothing is written to " + output + ".");
+  testsupport::ProcessResult r = run({"input=" + input, "output=" + output, "poster=true",
+                                      "poster-size=10", "manualduplex=true", "number-up=16"});
+  EXPECT_EQ(
+      r.err.rfind(
+          "ERROR: The job has more than 4000 pages; nothing is written to " + output + ".tmp.", 0),
+      0u)
+      << r.err;
+  EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf"}));
+}
+
+// A file size limit makes the write fail part-way, as a full disk does.
+TEST_F(RefusalRunTest, AFailedWriteLeavesNoPartOfThePdf) {
+  testsupport::ProcessSpec spec;
+  spec.argv = {"/bin/sh",
+               "-c",
+               "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"",
+               RENDERER_UNDER_TEST_PATH,
+               "input=" + input,
+               "output=" + output,
+               "booklet=true"};
+  spec.env = testsupport::filterEnv(logs.path());
+  expectRefused(testsupport::runProcess(spec), "Unable to write the PDF " + output + ".");
+  EXPECT_EQ(folder(), (std::vector<std::string>{"in.pdf"}));
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <utility>
 
+#include "ErrorReport.h"
 #include "Logger.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -65,10 +67,15 @@ void TmpFileHandler::flush() {
   if (path_.empty() || entries_.empty()) return;
   Logger log("TmpFileHandler", "flush");
   log.Log("Temp File =%s", path_.c_str());
-  int fd = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool notRegular = false;
+  int fd = openRegularFile(path_, O_RDWR | O_APPEND | O_CREAT, notRegular);
+  if (notRegular) {
+    reportError("Not a regular file, so the page information is not written to it: %s",
+                path_.c_str());
+  }
   if (fd < 0) return;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
     close(fd);
     return;
   }

@@ -1,8 +1,9 @@
 // Job-option strings and PostScript through pjlwrapfilter's entry. Input:
 // the options argument, a NUL byte, then the job. The job is the sixth
-// argument, the PPD a small one of the fuzzer's own. Whatever the options
-// hold, the header the filter writes in front of a plain PostScript job is
-// PJL commands only, and the job ends with the filter's UEL.
+// argument, the PPD a small one of the fuzzer's own (fuzz/filters_ppd
+// fuzzes PPDs). Whatever the options hold, the header the filter writes in
+// front of a plain PostScript job is PJL commands only, the job ends with
+// the filter's UEL, and the document's own UELs are gone.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -14,11 +15,17 @@
 #include <vector>
 
 #include "pjlwrapfilter/PjlWrapMain.h"
+#include "support/FuzzFiles.h"
 
-// libcups 2.4.2 leaks strings of the PPD cache that cupsMarkOptions builds
-// for IPP options such as "sides" or "media"; ppdClose cannot free them.
+// libcups 2.4.2 leaks the names of the PPD's duplex option and its choices
+// ("Duplex", "None", "DuplexNoTumble") that _ppdCacheCreateWithPPD copies
+// when cupsMarkOptions maps an IPP option such as "sides" or "media";
+// ppdClose never frees them. Only that function's own allocations are
+// meant: the name is anchored, and LSan's stacks through libcups (built
+// without frame pointers) end at the libcups function that allocated, so
+// nothing it calls and nothing of ours is hidden.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_ppdCacheCreateWithPPD\n";
+  return "leak:^_ppdCacheCreateWithPPD$\n";
 }
 
 namespace {
@@ -43,22 +50,6 @@ const char kPpd[] =
 std::string gDir;
 int gNull = -1;
 
-void removeDir() {
-  std::string command = "rm -rf '" + gDir + "'";
-  if (system(command.c_str()) != 0) perror("rm");
-}
-
-int memfdWith(const std::string& bytes) {
-  int fd = memfd_create("pjlwrap", MFD_CLOEXEC);
-  if (fd < 0) return -1;
-  if (!bytes.empty() &&
-      write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::string readAll(int fd) {
   std::string bytes;
   char buf[65536];
@@ -67,7 +58,8 @@ std::string readAll(int fd) {
   return bytes;
 }
 
-// The header of a plain job: "@PJL " commands, one a line, no ESC or CR.
+// The header of a plain job: "@PJL " commands, one a line, no ESC or CR;
+// then the job, and our UEL as the only other one.
 void checkHeader(const std::string& out) {
   if (out.empty()) return;
   if (out.rfind(kUEL + "@PJL\n", 0) != 0) __builtin_trap();
@@ -84,19 +76,14 @@ void checkHeader(const std::string& out) {
   if (out.size() < kUEL.size() || out.compare(out.size() - kUEL.size(), kUEL.size(), kUEL) != 0) {
     __builtin_trap();
   }
+  if (out.find(kUEL, 1) != out.size() - kUEL.size()) __builtin_trap();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/pjlwrapfilter-fuzz.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  gDir = tmpl;
-  atexit(removeDir);
-  FILE* f = fopen((gDir + "/T9.ppd").c_str(), "wb");
-  if (!f) abort();
-  fwrite(kPpd, 1, sizeof kPpd - 1, f);
-  fclose(f);
+  gDir = fuzzsupport::makeFolder("pjlwrapfilter-fuzz");
+  fuzzsupport::writeFile(gDir + "/T9.ppd", std::string(kPpd, sizeof kPpd - 1));
   setenv("PPD", (gDir + "/T9.ppd").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
   return 0;
@@ -107,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t split = input.find('\0');
   std::string options = input.substr(0, split);
   const std::string job = split == std::string::npos ? std::string() : input.substr(split + 1);
-  int in = memfdWith(job);
-  int out = memfdWith("");
+  int in = fuzzsupport::memoryFile(job);
+  int out = fuzzsupport::memoryFile("");
   if (in < 0 || out < 0) {
     if (in >= 0) close(in);
     if (out >= 0) close(out);
@@ -116,9 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::vector<std::string> args = {
       "pjlwrapfilter", "1", "fuzz", "job", "1", options, "/proc/self/fd/" + std::to_string(in)};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  std::vector<char*> argv = fuzzsupport::argvOf(args);
 
   stPjlWrapSeams seams;
   seams.outputFd = out;

@@ -42,6 +42,14 @@ SEEDS = {
         b"com.apple.print.JobInfo.PMJobOwner=\"b\\\"c\" VDTolvern=true "
         b"xq.veldora.printers.T9.userName=0D0A1B22414 VDPrintMode=Secure "
         b"xq.veldora.printers.T9.SecureKey=zz0 VDBrightness=1\\\n@PJL\0" + PAGE),
+    "document-uels": (
+        b"VDPrintMode=Hold\0" + PAGE.replace(
+            b"%%Page: 1 1\n", b"%%Page: 1 1\n% x " + UEL + b"@PJL SET HOLD = OFF\n%" + b"c" * 1019 +
+            UEL + b"@PJL\n% \0 " + UEL + b"\n" + UEL + b"% start\n")),
+    "job-pjl-uels": (
+        b"VDBrightness=2\0" + UEL + b"@PJL JOB NAME = \"app\"\n@PJL ENTER LANGUAGE = POSTSCRIPT\n" +
+        PAGE.replace(b"%%Page: 1 1\n", b"%%Page: 1 1\n% x " + UEL + b"\n") + UEL + b"@PJL EOJ\n" +
+        UEL + b"\n@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS\n" + UEL),
 }
 
 

@@ -13,6 +13,7 @@
 #include "DebugLog.h"
 #include "LineRewriter.h"
 #include "ManualBookletOrder.h"
+#include "PrinterOutput.h"
 
 namespace {
 
@@ -67,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unlink(gIntermediate.c_str());
     if (!in) abort();
   }
-  psfinisher::rewritePostScript({in, out, nullptr, nullptr},
-                                {store, (flags & 1) != 0, (flags & 2) != 0, pages, 1});
+  {
+    psfinisher::PrinterOutput output(out, nullptr);
+    psfinisher::rewritePostScript({in, &output, nullptr},
+                                  {store, (flags & 1) != 0, (flags & 2) != 0, pages, 1});
+    output.finish();
+  }
   fclose(in);
   fclose(out);
   return 0;

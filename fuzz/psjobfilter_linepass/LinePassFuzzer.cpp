@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "psjobfilter/FilterMain.h"
+#include "support/FuzzFiles.h"
 
 namespace {
 
@@ -56,42 +57,12 @@ const char* const kOptions[] = {
     "VDDuplex=Single",
 };
 
-void writeText(const std::string& path, const std::string& text) {
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) abort();
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-}
-
-void removeDir() {
-  std::string command = "rm -rf '" + gDir + "'";
-  if (system(command.c_str()) != 0) perror("rm");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/psjobfilter-fuzz.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  gDir = tmpl;
-  atexit(removeDir);
-  mkdir((gDir + "/tmp").c_str(), 0700);
-  mkdir((gDir + "/model").c_str(), 0700);
-  mkdir((gDir + "/model/M7").c_str(), 0700);
-  mkdir((gDir + "/model/M7/Plist").c_str(), 0700);
-  writeText(gDir + "/M7.ppd", kPpd);
-  // The model's tables of the filter's own tests: PJL and PostScript items
-  // of every kind.
-  FILE* plist = fopen(PSJOBFILTER_CUSTOMIZE_PLIST, "rb");
-  if (!plist) abort();
-  std::string customize;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, plist)) > 0;) customize.append(chunk, n);
-  fclose(plist);
-  writeText(gDir + "/model/M7/Plist/FilterCustomize.plist", customize);
-  writeText(gDir + "/old.plist",
-            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
-            "<string>10.4.11</string></dict></plist>\n");
+  gDir = fuzzsupport::makeFolder("psjobfilter-fuzz");
+  fuzzsupport::makeFilterFolders(gDir, PSJOBFILTER_CUSTOMIZE_PLIST);
+  fuzzsupport::writeFile(gDir + "/M7.ppd", kPpd);
   setenv("PPD", (gDir + "/M7.ppd").c_str(), 1);
   setenv("TMPDIR", (gDir + "/tmp").c_str(), 1);
   gNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -101,18 +72,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   uint8_t setting = data[0];
-  int fd = memfd_create("job", MFD_CLOEXEC);
+  int fd = fuzzsupport::memoryFile(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (fd < 0) return 0;
-  if (size > 1 && write(fd, data + 1, size - 1) != static_cast<ssize_t>(size - 1)) {
-    close(fd);
-    return 0;
-  }
   std::string job = "/proc/self/fd/" + std::to_string(fd);
   std::vector<std::string> args = {
       "psjobfilter", "1", "fuzz", "job", "1", kOptions[(setting >> 2) & 15], job};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  std::vector<char*> argv = fuzzsupport::argvOf(args);
 
   stFilterSeams seams;
   seams.systemVersionPlist = (setting & 1) ? gDir + "/old.plist" : gDir + "/absent.plist";

@@ -1,7 +1,10 @@
 // Feeds renderer an argument list and a PDF: the bytes before the first NUL
 // are key=value arguments, one a line; the bytes after it are the input PDF.
 // The run's own input, output and page-info paths always point into a
-// private folder, whatever the arguments say.
+// private folder, whatever the arguments say. Everything runs in this
+// process, and the limits are a few pages and levels, so every input is
+// small and quick: a run past them reaches the refusal instead of drawing
+// thousands of tiles.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "LogSettings.h"
 #include "PdfRenderer.h"
 #include "PrintOption.h"
+#include "RendererLimits.h"
 #include "RendererMain.h"
 
 namespace {
@@ -84,16 +89,20 @@ void askEveryGetter(const PrintOption& options) {
   options.getFoldOption();
 }
 
-// Draws every page (at most 8) turned, clipped, crossed by a line and
-// written over with the text, as a line and as a row of columns.
+// Draws the first two pages turned, clipped, crossed by a line and
+// written over with the text, as a line and as a row of columns. Which
+// box, turn, fonts, alignments and spacing a page gets comes from the
+// input, so two pages an input try them all over the corpus.
 void drawDirectly(const std::string& input, const std::string& output, const std::string& text) {
   PdfRenderer engine;
   engine.engBeginRender(input, output);
   int pages = engine.engGetSourcePageCount();
-  for (int page = 1; page <= pages && page <= 8; ++page) {
+  size_t variant = std::hash<std::string>{}(text) % 60;
+  for (int page = 1; page <= pages && page <= 2; ++page) {
+    int v = static_cast<int>(variant) + page;
     engine.engBeginPage(page);
     TransformationMatrix matrix;
-    matrix.setHalfTurn(engine.engGetSourcePageSize(page, page % 5));
+    matrix.setHalfTurn(engine.engGetSourcePageSize(page, v % 5));
     engine.engSaveState();
     engine.engSetClipRectPath(engine.engGetSourcePageSize(page, 1));
     engine.engSetCTM(&matrix);
@@ -101,16 +110,16 @@ void drawDirectly(const std::string& input, const std::string& output, const std
     engine.engRestoreState();
     engine.engSetLineParam({0, 0, 0, 0.5f}, 1.0);
     engine.engDrawLine({0, 0}, {100, 100});
-    engine.engSetTextMode(page % 2 ? "Times-Roman" : "Arial", 10.0f * page, 30.0f * page,
+    engine.engSetTextMode(v % 2 ? "Times-Roman" : "Arial", 10.0f * (v % 8 + 1), 30.0f * (v % 12),
                           {255, 0, 0, 0.5f});
     engine.engDrawText(text, {50, 50});
-    ColumnText caption(text.substr(0, 20), 25 * page);
-    caption.setTextAlignment(page % 4);
-    caption.setUnderlineStyle(page % 5);
+    ColumnText caption(text.substr(0, 20), 25 * (v % 4 + 1));
+    caption.setTextAlignment(v % 4);
+    caption.setUnderlineStyle(v % 5);
     ColumnText body(text, 75);
-    body.setFont(page % 3 == 0 ? 1 : 0, page % 2 ? "" : "Arial", 4 * page);
-    engine.engDrawParagraphFrame({&caption, &body}, page % 3, engine.engGetSourcePageSize(1, 0),
-                                 {0, 10.0 * page}, 5.0 * (page - 2));
+    body.setFont(v % 3 == 0 ? 1 : 0, v % 2 ? "" : "Arial", 4 * (v % 8));
+    engine.engDrawParagraphFrame({&caption, &body}, v % 3, engine.engGetSourcePageSize(1, 0),
+                                 {0, 10.0 * (v % 8)}, 5.0 * (v % 8 - 2));
     engine.engEndPage();
   }
   engine.engEndRender();
@@ -147,6 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     askEveryGetter(options);
   }
   LogSettings::setStartLogPathForTesting(folder + "/no-startlog");
+  RendererLimits limits;
+  limits.maxPageTreeDepth = 8;
+  limits.maxResourceDepth = 64;
+  limits.maxSourcePages = 8;
+  limits.maxOutputPages = 32;
+  setRendererLimitsForTesting(limits);
   rendererMain(argc, argv.data(), [] { return std::make_unique<PdfRenderer>(); });
   drawDirectly(input, output, argText.substr(0, 200));
   return 0;

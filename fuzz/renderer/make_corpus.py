@@ -5,16 +5,8 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def pdf(pages):
-    """A PDF with one page per entry; each entry adds keys to its page."""
-    objs = ["<< /Type /Catalog /Pages 2 0 R >>"]
-    kids = " ".join(f"{3 + 2 * i} 0 R" for i in range(len(pages)))
-    objs.append(f"<< /Type /Pages /Kids [{kids}] /Count {len(pages)} >>")
-    content = "1 0 0 rg 10 10 50 50 re f 0 0 1 RG 0 0 m 200 200 l S"
-    for i, extra in enumerate(pages):
-        objs.append(f"<< /Type /Page /Parent 2 0 R {extra} /Contents {4 + 2 * i} 0 R "
-                    "/Resources << >> >>")
-        objs.append(f"<< /Length {len(content)} >>\nstream\n{content}\nendstream")
+def objects_pdf(objs):
+    """A PDF of these object bodies, object 1 the catalog."""
     out = "%PDF-1.4\n"
     offsets = []
     for number, body in enumerate(objs, 1):
@@ -25,6 +17,41 @@ def pdf(pages):
     out += "".join("%010d 00000 n \n" % off for off in offsets)
     out += f"trailer\n<< /Size {len(objs) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n"
     return out.encode()
+
+
+def chain_pdf(levels):
+    """A page tree of nested nodes, one page at the bottom."""
+    objs = ["<< /Type /Catalog /Pages 2 0 R >>"]
+    for node in range(2, levels + 2):
+        objs.append(f"<< /Type /Pages /Kids [{node + 1} 0 R] /Count 1 >>")
+    objs.append("<< /Type /Page /MediaBox [0 0 300 400] >>")
+    return objects_pdf(objs)
+
+
+def forms_pdf(links):
+    """One page drawing a form that draws a form, and so on."""
+    objs = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Contents 4 0 R "
+            "/Resources << /XObject << /X 5 0 R >> >> >>",
+            "<< /Length 5 >>\nstream\n/X Do\nendstream"]
+    for form in range(5, 5 + links):
+        nxt = f"/Resources << /XObject << /X {form + 1} 0 R >> >> " if form < 4 + links else ""
+        objs.append(f"<< /Type /XObject /Subtype /Form /BBox [0 0 99 99] {nxt}/Length 5 >>\n"
+                    "stream\n/X Do\nendstream")
+    return objects_pdf(objs)
+
+
+def pdf(pages):
+    """A PDF with one page per entry; each entry adds keys to its page."""
+    objs = ["<< /Type /Catalog /Pages 2 0 R >>"]
+    kids = " ".join(f"{3 + 2 * i} 0 R" for i in range(len(pages)))
+    objs.append(f"<< /Type /Pages /Kids [{kids}] /Count {len(pages)} >>")
+    content = "1 0 0 rg 10 10 50 50 re f 0 0 1 RG 0 0 m 200 200 l S"
+    for i, extra in enumerate(pages):
+        objs.append(f"<< /Type /Page /Parent 2 0 R {extra} /Contents {4 + 2 * i} 0 R "
+                    "/Resources << >> >>")
+        objs.append(f"<< /Length {len(content)} >>\nstream\n{content}\nendstream")
+    return objects_pdf(objs)
 
 
 SEEDS = {
@@ -62,6 +89,11 @@ SEEDS = {
         b"count-title=Pages:\nbody=a long message that wraps over more than one line of the "
         b"cover page, and then some more words\nholepunch=true\n",
         pdf(["/MediaBox [0 0 300 400] /Rotate 270", "/MediaBox [0 0 300 400]"])),
+    "poster-past-the-page-limit": (
+        b"poster=true\nposter-size=10\ncropmarks=1\nmanualduplex=true\nnumber-up=16\n",
+        pdf(["/MediaBox [0 0 300 400]"])),
+    "page-tree-nine-levels": (b"booklet=true\n", chain_pdf(9)),
+    "forms-twenty-deep": (b"holepunch=true\n", forms_pdf(20)),
     "watermark-empty-pdf": (
         b"watermark=true\nfaxcover=1\nfrom=x\n",
         b"%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"

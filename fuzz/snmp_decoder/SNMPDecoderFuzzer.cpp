@@ -21,7 +21,8 @@ void check(bool ok) {
 }
 
 bool dottedNumbers(const std::string& oid) {
-  return oid.size() > 1 && oid[0] == '.' && oid.find_first_not_of(".0123456789") == std::string::npos &&
+  return oid.size() > 1 && oid[0] == '.' &&
+         oid.find_first_not_of(".0123456789") == std::string::npos &&
          oid.find("..") == std::string::npos && oid.back() != '.';
 }
 
@@ -42,8 +43,8 @@ void decodeDatagram(const std::string& bytes) {
   }
   std::map<std::string, std::string> values;
   packet.parsePDUGetResponse(&message, values);
-  std::vector<unsigned char> masked = SNMPDataPacket::maskCommunity(
-      message.get(), message.size(), "varnok");
+  std::vector<unsigned char> masked =
+      SNMPDataPacket::maskCommunity(message.get(), message.size(), "varnok");
   check(std::string(masked.begin(), masked.end()).find("varnok") == std::string::npos);
 }
 

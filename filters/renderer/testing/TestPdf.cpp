@@ -214,4 +214,78 @@ bool writePageTreeInResourcesPdf(const std::string& path, int count) {
   }
 }
 
+bool writeObjectsPdf(const std::string& path, const std::vector<std::string>& objects) {
+  std::string out = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(out.size());
+    out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  size_t xref = out.size();
+  out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (size_t offset : offsets) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    out += entry;
+  }
+  out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  std::ofstream file(path, std::ios::binary);
+  file << out;
+  return static_cast<bool>(file);
+}
+
+namespace {
+
+std::string ref(size_t number) {
+  return std::to_string(number) + " 0 R";
+}
+
+const char kLine[] = "<< /Length 18 >>\nstream\n0 0 m 99 99 l S\nendstream";
+
+}  // namespace
+
+bool writePageTreeChainPdf(const std::string& path, int levels) {
+  // 1 catalog, 2 .. levels + 1 the nodes, then the page and its content.
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>"};
+  size_t page = static_cast<size_t>(levels) + 2;
+  for (size_t node = 2; node < page; ++node) {
+    std::string parent = node > 2 ? " /Parent " + ref(node - 1) : "";
+    objects.push_back("<< /Type /Pages" + parent + " /Kids [" + ref(node + 1) + "] /Count 1 >>");
+  }
+  objects.push_back("<< /Type /Page /Parent " + ref(page - 1) +
+                    " /MediaBox [0 0 612 792] /Contents " + ref(page + 1) + " >>");
+  objects.push_back(kLine);
+  return writeObjectsPdf(path, objects);
+}
+
+bool writeFormChainPdf(const std::string& path, int links) {
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+      "/Resources << /XObject << /X 5 0 R >> >> >>",
+      "<< /Length 5 >>\nstream\n/X Do\nendstream"};
+  for (size_t form = 5; form < 5 + static_cast<size_t>(links); ++form) {
+    std::string next = form + 1 < 5 + static_cast<size_t>(links)
+                           ? "/Resources << /XObject << /X " + ref(form + 1) + " >> >> "
+                           : "";
+    objects.push_back("<< /Type /XObject /Subtype /Form /BBox [0 0 99 99] " + next +
+                      "/Length 5 >>\nstream\n/X Do\nendstream");
+  }
+  return writeObjectsPdf(path, objects);
+}
+
+bool writeManyPagesPdf(const std::string& path, int count) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "", kLine};
+  std::string kids;
+  for (int i = 0; i < count; ++i) {
+    size_t page = objects.size() + 1;
+    kids += (i ? " " : "") + ref(page);
+    objects.push_back("<< /Type /Page /Parent 2 0 R /Contents 3 0 R /Resources << >> >>");
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) +
+               " /MediaBox [0 0 612 792] >>";
+  return writeObjectsPdf(path, objects);
+}
+
 }  // namespace testpdf

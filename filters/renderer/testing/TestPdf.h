@@ -50,4 +50,16 @@ bool writeBrokenPdf(const std::string& path);
 // file can after repair).
 bool writePageTreeInResourcesPdf(const std::string& path, int count);
 
+// A PDF written as text from its objects: objects[i] is the body of
+// object i + 1, object 1 the catalog; the cross-reference table is made.
+bool writeObjectsPdf(const std::string& path, const std::vector<std::string>& objects);
+// A page tree of `levels` nodes, each the only kid of the one above, with
+// one page at the bottom.
+bool writePageTreeChainPdf(const std::string& path, int levels);
+// One page drawing a form that draws a form, `links` forms in all, each
+// named in the resources of the one before.
+bool writeFormChainPdf(const std::string& path, int links);
+// count small pages that share one content stream, in one flat page tree.
+bool writeManyPagesPdf(const std::string& path, int count);
+
 }  // namespace testpdf

@@ -6,7 +6,7 @@
 // print with the name empty. Built twice under two names from this code.
 #include "bundle/PluginBundle.h"
 #include "interface/InterfaceLoader.h"
-#include "pdehost/PDEProtocols.h"
+#include "pdehost/OnePanelPlugIn.h"
 #include "widgets/Button.h"
 #include "widgets/PopUpButton.h"
 #include "widgets/TextField.h"
@@ -242,24 +242,7 @@ class ProbePane : public pde::PDEPanel, public TextFieldDelegate {
   std::shared_ptr<platform::bundle::PluginBundle> bundle_;
 };
 
-class ProbePlugIn : public pde::PDEPlugIn {
- public:
-  bool initWithBundle(const std::shared_ptr<platform::bundle::PluginBundle>& bundle) override {
-    if (!bundle_) bundle_ = bundle;
-    return true;
-  }
-  std::optional<pde::PanelList> PDEPanelsForType(
-      const std::string& type, const std::shared_ptr<pde::PDEPlugInCallback>& hostInfo) override {
-    pde::PanelList panels;
-    if (type == pde::kPrintDialogPanelType) {
-      panels.push_back(std::make_shared<ProbePane>(hostInfo, bundle_));
-    }
-    return panels;
-  }
-
- private:
-  std::shared_ptr<platform::bundle::PluginBundle> bundle_;
-};
+using ProbePlugIn = pde::OnePanelPlugIn<ProbePane>;
 
 }  // namespace
 

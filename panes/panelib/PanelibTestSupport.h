@@ -1,0 +1,73 @@
+// What the library's tests share: the PPD fixtures (opened as the host
+// opens them, or bare, without marks), a dialog with the host's callback
+// and a pane's session record and core context, and the captured log.
+#pragma once
+#include <cups/ppd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreContext.h"
+#include "pdehost/ExtensionHost.h"
+#include "system/Log.h"
+
+namespace panelibtest {
+
+inline std::string fixture(const std::string& name) {
+  return std::string(PANELIB_TESTDATA) + "/" + name;
+}
+
+// A PPD record as ppdOpenFile gives it: nothing marked.
+class BarePPD {
+ public:
+  explicit BarePPD(const std::string& name) : ppd_(ppdOpenFile(fixture(name).c_str())) {}
+  ~BarePPD() {
+    if (ppd_) ppdClose(ppd_);
+  }
+  BarePPD(const BarePPD&) = delete;
+  BarePPD& operator=(const BarePPD&) = delete;
+  ppd_file_t* get() const { return ppd_; }
+
+ private:
+  ppd_file_t* ppd_;
+};
+
+// The host's side of one dialog for a queue (its PPD opened and its
+// defaults marked, as the host does), and one pane's session record.
+struct Dialog {
+  explicit Dialog(const std::string& ppdName = "options.ppd", const std::string& queue = "t9") {
+    std::string error;
+    printer = platform::printing::Printer::open(queue, fixture(ppdName), "", &error);
+    callback = std::make_shared<platform::pdehost::HostCallback>(printer, "en", nullptr);
+    session.object = callback.get();
+    session.Context = &context;
+  }
+  ppd_file_t* ppd() const { return printer ? printer->ppd() : nullptr; }
+  platform::printing::PrintSettings* settings() const { return callback->printSettings(); }
+
+  std::shared_ptr<platform::printing::Printer> printer;
+  std::shared_ptr<platform::pdehost::HostCallback> callback;
+  panelib::CoreContext context;
+  panelib::SessionRecord session;
+};
+
+// The diagnostic lines while it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    platform::system::setLogSinkForTesting([this](const std::string& l) { lines.push_back(l); });
+  }
+  ~LogCapture() { platform::system::setLogSinkForTesting(nullptr); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  bool has(const std::string& line) const {
+    for (const auto& l : lines) {
+      if (l == line) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+}  // namespace panelibtest
