@@ -1,0 +1,71 @@
+// The job options as renderer's arguments.
+#include "RendererOptions.h"
+
+#include <cups/cups.h>
+
+namespace monopdffilter {
+
+namespace {
+
+class Options {
+ public:
+  explicit Options(const std::string& text) {
+    count_ = cupsParseOptions(text.c_str(), 0, &options_);
+  }
+  ~Options() { cupsFreeOptions(count_, options_); }
+  Options(const Options&) = delete;
+  Options& operator=(const Options&) = delete;
+
+  // The value, or "" when the job has no such option.
+  std::string get(const char* name) const {
+    const char* value = cupsGetOption(name, count_, options_);
+    return value ? value : "";
+  }
+
+ private:
+  int count_ = 0;
+  cups_option_t* options_ = nullptr;
+};
+
+bool isNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> rendererOptions(const std::string& jobOptions) {
+  Options job(jobOptions);
+  std::vector<std::string> out;
+  if (job.get("QNBookletFold") != "True") return out;
+  out.push_back("booklet=true");
+  if (job.get("QNBookletCoverPage") == "True") {
+    std::string cover = "cover=";
+    // renderer's order of the four cover pages.
+    for (const char* page : {"QNOutsideFrontCover", "QNInsideFrontCover", "QNInsideBackCover",
+                             "QNOutsideBackCover"}) {
+      cover += job.get(page) == "True" ? 'y' : 'n';
+    }
+    out.push_back(cover);
+  }
+  std::string sheets = job.get("QenBookletSheetsPerBundle");
+  if (isNumber(sheets)) out.push_back("signature=" + sheets);
+  return out;
+}
+
+std::string pageInfoOption(const std::string& path) {
+  std::string out = "QNBookletPageCountFilename=";
+  for (char c : path) {
+    if (c == ' ' || c == '\t' || c == '\\' || c == '\'' || c == '"' || c == '{' || c == '}' ||
+        c == ',' || c == '\n' || c == '\r') {
+      out += '\\';
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace monopdffilter

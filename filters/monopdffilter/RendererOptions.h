@@ -1,0 +1,20 @@
+// What renderer is told for a mono job, from the job's options as the print
+// dialog stored them: "booklet=true" for a booklet layout, "cover=" with
+// one 'y' or 'n' a cover page (outside front, inside front, inside back,
+// outside back) when the booklet has a cover, and "signature=" with the
+// sheets per bundle when that is a number.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace monopdffilter {
+
+// The key=value arguments for renderer, in that order; empty when the job
+// asks for no imposition.
+std::vector<std::string> rendererOptions(const std::string& jobOptions);
+
+// The option that names the page-info file to psfinisher, written so that
+// cupsParseOptions reads the path back whole.
+std::string pageInfoOption(const std::string& path);
+
+}  // namespace monopdffilter
