@@ -339,7 +339,7 @@ def t9_finishing():
                       [("None", "No Overlap"), ("5mm", "5 mm"), ("10mm", "10 mm")], 60)
               + flag("QNPosterCrop", "Print Crop Marks"))
     return (header("T9", "VELDORA tarvix T9 PS Finishing", "VDT9FIN.PPD", False, [
-        "application/vnd.cups-pdf application/vnd.cups-postscript 10 monopdffilter",
+        "application/pdf application/vnd.cups-postscript 10 monopdffilter",
         "application/vnd.cups-postscript application/vnd.cups-postscript 0 psfinisher",
         "application/vnd.cups-command application/vnd.cups-command 0 devcmdfilter"])
         + '*cupsCommands: "AutoConfigure ReportLevels"\n'

@@ -2,6 +2,7 @@
 #include "RendererOptions.h"
 
 #include <cups/cups.h>
+#include <strings.h>
 
 namespace monopdffilter {
 
@@ -21,6 +22,9 @@ class Options {
     const char* value = cupsGetOption(name, count_, options_);
     return value ? value : "";
   }
+  // The print system sends "True" of a job option as a boolean, which
+  // reaches the filters as "name" alone, read back as "true".
+  bool isOn(const char* name) const { return strcasecmp(get(name).c_str(), "true") == 0; }
 
  private:
   int count_ = 0;
@@ -40,14 +44,14 @@ bool isNumber(const std::string& text) {
 std::vector<std::string> rendererOptions(const std::string& jobOptions) {
   Options job(jobOptions);
   std::vector<std::string> out;
-  if (job.get("QNBookletFold") != "True") return out;
+  if (!job.isOn("QNBookletFold")) return out;
   out.push_back("booklet=true");
-  if (job.get("QNBookletCoverPage") == "True") {
+  if (job.isOn("QNBookletCoverPage")) {
     std::string cover = "cover=";
     // renderer's order of the four cover pages.
     for (const char* page : {"QNOutsideFrontCover", "QNInsideFrontCover", "QNInsideBackCover",
                              "QNOutsideBackCover"}) {
-      cover += job.get(page) == "True" ? 'y' : 'n';
+      cover += job.isOn(page) ? 'y' : 'n';
     }
     out.push_back(cover);
   }

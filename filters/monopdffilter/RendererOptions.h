@@ -2,7 +2,8 @@
 // dialog stored them: "booklet=true" for a booklet layout, "cover=" with
 // one 'y' or 'n' a cover page (outside front, inside front, inside back,
 // outside back) when the booklet has a cover, and "signature=" with the
-// sheets per bundle when that is a number.
+// sheets per bundle when that is a number. "True" counts in any case, as
+// the scheduler hands on a boolean.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
-// renderer's arguments from the job's options, and the page-info option
-// that cupsParseOptions reads back whole.
+// renderer's arguments from the job's options (as the print dialog stores
+// them and as the scheduler hands them on), and the page-info option that
+// cupsParseOptions reads back whole.
 #include "RendererOptions.h"
 
 #include <cups/cups.h>
@@ -22,7 +23,15 @@ const Case kCases[] = {
      "QNBookletFold=False QNBookletCoverPage=True QenBookletSheetsPerBundle=2",
      {}},
     {"BookletAlone", "QNBookletFold=True", {"booklet=true"}},
-    {"OnlyTrueIsABooklet", "QNBookletFold=true", {}},
+    // lp sends "True" as a boolean, which the scheduler hands the filters
+    // as the name alone ("no" in front for false).
+    {"TheSchedulersBooleans",
+     "QNBookletFold QNBookletCoverPage QNOutsideFrontCover noQNInsideFrontCover "
+     "QNInsideBackCover noQNOutsideBackCover",
+     {"booklet=true", "cover=ynyn"}},
+    {"TheSchedulersFalse", "noQNBookletFold QNBookletCoverPage", {}},
+    {"AnyCaseOfTrue", "QNBookletFold=TRUE QNBookletCoverPage=true", {"booklet=true", "cover=nnnn"}},
+    {"OtherValuesAreNoBooklet", "QNBookletFold=yes", {}},
     {"AllFourCovers",
      "QNBookletFold=True QNBookletCoverPage=True QNOutsideFrontCover=True "
      "QNInsideFrontCover=True QNInsideBackCover=True QNOutsideBackCover=True",

@@ -45,12 +45,15 @@ std::string script(int layoutRow) {
          "set 5 ibAdvancedLayout " +
          std::to_string(layoutRow) +
          "\n"
+         "save 5\n"
          "set 6 ibmPrintAndHold =JRConf\n"
          "set 6 ibtPin 4711\n"
+         "save 6\n"
          "set 7 _ibEnableTolverningCheckBox 1\n"
          "set 7 _ibAccountCodeTextBox 1234\n"
          "set 7 _ibDepartmentCodeTextBox SALES\n"
-         "set 3 _ibpPixelBoost =Fonts\n";
+         "set 3 _ibpPixelBoost =Fonts\n"
+         "save 3\n";
 }
 
 std::string bookletScript() {
