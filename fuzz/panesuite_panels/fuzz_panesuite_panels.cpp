@@ -1,8 +1,10 @@
 // Arbitrary bytes as a queue's PPD and the dialog's stored settings, met by
 // PaneSuite's panels: the panel list, each panel's calls from the dialog,
-// and for every feature found the controller base's work on a pop-up, a
-// label and a slider (lists, barred options, the installed state, slider
-// positions, stores with the host's answer). The first byte picks the
+// a user working every control of each panel (pop-up items, check boxes,
+// matrix rows, slider positions), and for every feature found the
+// controller base's work on a pop-up, a label and a slider (lists, barred
+// options, the installed state, slider positions, stores with the host's
+// answer). The first byte picks the
 // language (low bits) and whether the host refuses (top bit); then the PPD;
 // after a NUL byte, "key=value" lines of stored settings.
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "FakeFrameServices.h"
+#include "widgets/Button.h"
 #include "LogSettings.h"
 #include "PDEPluginInterfaceG2.h"
 #include "printing/PageFormat.h"
@@ -91,6 +94,35 @@ void workFeature(Controls& c, const OptionList& options) {
   }
 }
 
+// A user at the panel: every item, box, row and slider position of the
+// panel's controls, each with its action; bounded, as a PPD's lists are not.
+void workControls(platform::pdehost::PDEPanel& panel) {
+  std::vector<widgets::Control*> controls;
+  for (widgets::Object* o : panel.interfaceObjects()) {
+    auto* c = dynamic_cast<widgets::Control*>(o);
+    if (c && !c->action().empty()) controls.push_back(c);
+  }
+  constexpr size_t kMost = 12;
+  for (widgets::Control* c : controls) {
+    if (auto* popUp = dynamic_cast<widgets::PopUpButton*>(c)) {
+      for (size_t i = 0; i < popUp->numberOfItems() && i < kMost; ++i) popUp->userSelect(i);
+    } else if (auto* matrix = dynamic_cast<widgets::Matrix*>(c)) {
+      for (size_t i = 0; i < matrix->cellCount() && i < kMost; ++i) {
+        matrix->selectCellAtIndex(static_cast<long>(i));
+        matrix->sendAction();
+      }
+    } else if (auto* slider = dynamic_cast<widgets::Slider*>(c)) {
+      for (size_t i = 0; i < kMost && slider->minValue() + static_cast<double>(i) <=
+                                          slider->maxValue(); ++i) {
+        slider->userSet(slider->minValue() + static_cast<double>(i));
+      }
+    } else if (auto* box = dynamic_cast<widgets::Button*>(c)) {
+      box->performClick();
+      box->performClick();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -123,6 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       panel->willShow();
       panel->summaryInfo();
       panel->PPDOptionKeyValueDidChange("MediaType", "Plain");
+      workControls(*panel);
+      panel->summaryInfo();
       panel->saveValuesAndReturnError(&error);
       panel->supportedPPDOptionKeys();
       panel->shouldShowHelp();
