@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the two sample PPDs that are installed beside this script:
+"""Writes the three sample PPDs that are installed beside this script:
 
 - veldora-tarvix-m7.ppd, a colour M7 queue: CUPS's pstops, then psjobfilter;
 - veldora-tarvix-t9.ppd, a mono T9 queue: CUPS's pstops, then pjlwrapfilter,
   and devcmdfilter as the queue's command filter (AutoConfigure writes the
-  installable-option defaults, ReportLevels the marker attributes).
+  installable-option defaults, ReportLevels the marker attributes);
+- veldora-tarvix-t9-finishing.ppd, a mono T9 queue for the print dialog's
+  PaneSuite: PDF jobs through monopdffilter (renderer, pdftops,
+  psfinisher), PostScript jobs through pstops to psfinisher, the same
+  command filter.
 
 The options the filters read from the job are PPD options here, so the
 print system offers them (lpoptions, the web interface) and hands the

@@ -23,15 +23,18 @@ class MonoPdfChainTest : public ::testing::Test {
     std::filesystem::create_directories(dir.file("bin/filter"));
     std::filesystem::create_directories(dir.file("tmp"));
     // renderer: writes its arguments, the imposed PDF and the page count.
-    writeFile(dir.file("bin/renderer"),
-              "#!/bin/sh\n"
-              "echo \"$@\" > " + dir.file("renderer.args") + "\n"
-              "echo noise from renderer\n"
-              "for a; do case $a in output=*) out=${a#output=};; tmpfile=*) info=${a#tmpfile=};;"
-              " esac; done\n"
-              "[ -n \"$RENDERER_FAILS\" ] && exit 0\n"
-              "echo imposed > \"$out\"\nprintf PAGE_COUNT=8 >> \"$info\"\n",
-              0755);
+    writeFile(
+        dir.file("bin/renderer"),
+        "#!/bin/sh\n"
+        "echo \"$@\" > " +
+            dir.file("renderer.args") +
+            "\n"
+            "echo noise from renderer\n"
+            "for a; do case $a in output=*) out=${a#output=};; tmpfile=*) info=${a#tmpfile=};;"
+            " esac; done\n"
+            "[ -n \"$RENDERER_FAILS\" ] && exit 0\n"
+            "echo imposed > \"$out\"\nprintf PAGE_COUNT=8 >> \"$info\"\n",
+        0755);
     writeFile(dir.file("bin/filter/pdftops"),
               "#!/bin/sh\necho \"pdftops $1|$2|$3|$4|$5\"\ncat \"$6\"\n", 0755);
     writeFile(dir.file("bin/filter/psfinisher"),
@@ -74,8 +77,10 @@ TEST_F(MonoPdfChainTest, ANormalJobGoesToPdftopsAndPsfinisherUntouched) {
   EXPECT_FALSE(testsupport::fileExists(dir.file("renderer.args")));
   // psfinisher gets the job's options and the run's own page-info file,
   // which nothing wrote.
-  const std::string first = "psfinisher 5|7|alice|Title|2|QNBookletFold=False media=A4 "
-                            "QNBookletPageCountFilename=" + dir.file("tmp") + "/monopdffilter-";
+  const std::string first =
+      "psfinisher 5|7|alice|Title|2|QNBookletFold=False media=A4 "
+      "QNBookletPageCountFilename=" +
+      dir.file("tmp") + "/monopdffilter-";
   EXPECT_EQ(r.out.rfind(first, 0), 0u) << r.out;
   EXPECT_NE(r.out.find("\npdftops 7|alice|Title|2|QNBookletFold=False media=A4\nthe job\n"),
             std::string::npos)

@@ -49,8 +49,8 @@ std::vector<std::string> rendererOptions(const std::string& jobOptions) {
   if (job.isOn("QNBookletCoverPage")) {
     std::string cover = "cover=";
     // renderer's order of the four cover pages.
-    for (const char* page : {"QNOutsideFrontCover", "QNInsideFrontCover", "QNInsideBackCover",
-                             "QNOutsideBackCover"}) {
+    for (const char* page :
+         {"QNOutsideFrontCover", "QNInsideFrontCover", "QNInsideBackCover", "QNOutsideBackCover"}) {
       cover += job.isOn(page) ? 'y' : 'n';
     }
     out.push_back(cover);

@@ -1,10 +1,10 @@
 // renderer's arguments from the job's options (as the print dialog stores
 // them and as the scheduler hands them on), and the page-info option that
 // cupsParseOptions reads back whole.
-#include "RendererOptions.h"
-
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include "RendererOptions.h"
 
 namespace monopdffilter {
 namespace {
@@ -47,14 +47,17 @@ const Case kCases[] = {
     {"CoverPageOff",
      "QNBookletFold=True QNBookletCoverPage=False QNOutsideFrontCover=True",
      {"booklet=true"}},
-    {"SheetsPerBundle", "QNBookletFold=True QenBookletSheetsPerBundle=3",
+    {"SheetsPerBundle",
+     "QNBookletFold=True QenBookletSheetsPerBundle=3",
      {"booklet=true", "signature=3"}},
     {"SheetsPerBundleThatIsNoNumber",
      "QNBookletFold=True QenBookletSheetsPerBundle=All",
      {"booklet=true"}},
-    {"SheetsPerBundleWithASign", "QNBookletFold=True QenBookletSheetsPerBundle=-2",
+    {"SheetsPerBundleWithASign",
+     "QNBookletFold=True QenBookletSheetsPerBundle=-2",
      {"booklet=true"}},
-    {"SheetsPerBundleTooLong", "QNBookletFold=True QenBookletSheetsPerBundle=12345678901",
+    {"SheetsPerBundleTooLong",
+     "QNBookletFold=True QenBookletSheetsPerBundle=12345678901",
      {"booklet=true"}},
     {"Everything",
      "QNBookletFold=True QNBookletCoverPage=True QNOutsideFrontCover=True "
@@ -79,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RendererOptionsTest, ::testing::ValuesIn(kCases)
 TEST(PageInfoOption, IsReadBackWholeAndWinsOverTheJobsOwn) {
   for (const std::string path :
        {"/var/spool/cups/tmp/monopdffilter-Ab12/pageinfo", "/tmp/a b/it's \"here\"\\{x},y"}) {
-    std::string options = "QNBookletPageCountFilename=/etc/passwd copies=1 " +
-                          pageInfoOption(path);
+    std::string options = "QNBookletPageCountFilename=/etc/passwd copies=1 " + pageInfoOption(path);
     cups_option_t* parsed = nullptr;
     int count = cupsParseOptions(options.c_str(), 0, &parsed);
     const char* value = cupsGetOption("QNBookletPageCountFilename", count, parsed);

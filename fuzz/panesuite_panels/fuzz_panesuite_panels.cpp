@@ -13,12 +13,12 @@
 #include <string>
 
 #include "FakeFrameServices.h"
-#include "widgets/Button.h"
 #include "LogSettings.h"
 #include "PDEPluginInterfaceG2.h"
 #include "printing/PageFormat.h"
 #include "printing/PrintSession.h"
 #include "printing/PrintSettings.h"
+#include "widgets/Button.h"
 
 using namespace panesuite;
 namespace widgets = platform::widgets;
@@ -112,8 +112,8 @@ void workControls(platform::pdehost::PDEPanel& panel) {
         matrix->sendAction();
       }
     } else if (auto* slider = dynamic_cast<widgets::Slider*>(c)) {
-      for (size_t i = 0; i < kMost && slider->minValue() + static_cast<double>(i) <=
-                                          slider->maxValue(); ++i) {
+      for (size_t i = 0;
+           i < kMost && slider->minValue() + static_cast<double>(i) <= slider->maxValue(); ++i) {
         slider->userSet(slider->minValue() + static_cast<double>(i));
       }
     } else if (auto* box = dynamic_cast<widgets::Button*>(c)) {

@@ -87,7 +87,8 @@ AdvancedLayoutPanelController::AdvancedLayoutPanelController(std::shared_ptr<PDE
   outlet("dataControllerPosterOvrlap", &dataControllerPosterOvrlap);
   outlet("ibPosterPrnCropMark", &ibPosterPrnCropMark);
   registerAction("SelectLayout:", [this](widgets::Object* s) { SelectLayout(s); });
-  registerAction("SelectDocReadingOrder:", [this](widgets::Object* s) { SelectDocReadingOrder(s); });
+  registerAction("SelectDocReadingOrder:",
+                 [this](widgets::Object* s) { SelectDocReadingOrder(s); });
   registerAction("SetSheetsPerBundleValue:",
                  [this](widgets::Object* s) { SetSheetsPerBundleValue(s); });
   registerAction("SetOrigPageSizeValue:", [this](widgets::Object* s) { SetOrigPageSizeValue(s); });
@@ -133,17 +134,16 @@ void AdvancedLayoutPanelController::initUIMenuItem() {
     ibLayoutLabel->setStringValue(localizedString("layout") + ":");
     const std::pair<long, std::optional<std::string>> rows[] = {
         {kRowNormal, localizedString("normal")},
-        {kRowBooklet, _pdeModel ? _pdeModel->getGroupNameForFeatureType(Model::kBookletGroup)
-                                : std::nullopt},
-        {kRowPoster, _pdeModel ? _pdeModel->getGroupNameForFeatureType(Model::kPosterGroup)
-                               : std::nullopt}};
+        {kRowBooklet,
+         _pdeModel ? _pdeModel->getGroupNameForFeatureType(Model::kBookletGroup) : std::nullopt},
+        {kRowPoster,
+         _pdeModel ? _pdeModel->getGroupNameForFeatureType(Model::kPosterGroup) : std::nullopt}};
     for (const auto& row : rows) {
       widgets::ButtonCell* cell = ibAdvancedLayout->cellAt(static_cast<size_t>(row.first), 0);
       if (cell && row.second) cell->title = *row.second;
     }
     if (isFeatureAvailable(Model::kDocumentReadingOrder)) {
-      ibDocumentReadingOrderLabel->setStringValue(
-          *formatLabelText(Model::kDocumentReadingOrder));
+      ibDocumentReadingOrderLabel->setStringValue(*formatLabelText(Model::kDocumentReadingOrder));
     }
     setLabel(ibBookletSheetPerBndlLabel.get(), Model::kSheetsPerBundle, false);
     setLabel(ibBookletCoverPaperTypeLabel.get(), Model::kCoverType, false);
@@ -244,8 +244,7 @@ void AdvancedLayoutPanelController::storeBox(FeatureType type, const widgets::Bu
   saveToPrintSettingWithoutConflictCheck(type, boxValue(box));
 }
 
-void AdvancedLayoutPanelController::storeAskedChoice(FeatureType type,
-                                                     widgets::PopUpButton* popUp,
+void AdvancedLayoutPanelController::storeAskedChoice(FeatureType type, widgets::PopUpButton* popUp,
                                                      widgets::ArrayController* dataController) {
   if (!saveToPrintSetting(type, getSelectedOption(popUp, dataController))) setUIMenuItems();
 }
@@ -266,8 +265,9 @@ bool AdvancedLayoutPanelController::storeLayout(long row) {
     stored = saveToPrintSetting(Model::kBookletFold, std::string(kTrue)) && stored;
   } else {
     stored = saveToPrintSetting(Model::kBookletFold, std::string(kFalse));
-    stored = saveToPrintSetting(Model::kPosterEnable, std::string(row == kRowPoster ? kTrue : kFalse)) &&
-             stored;
+    stored =
+        saveToPrintSetting(Model::kPosterEnable, std::string(row == kRowPoster ? kTrue : kFalse)) &&
+        stored;
   }
   return stored;
 }
@@ -383,8 +383,8 @@ bool AdvancedLayoutPanelController::saveValuesAndReturnError(std::string*) {
 
   saveToPrintSetting(Model::kPosterSize,
                      getSelectedOption(ibPosterSize.get(), dataControllerPosterSize.get()));
-  saveToPrintSetting(Model::kPosterOverlap,
-                     getSelectedOption(ibPosterPageOverlap.get(), dataControllerPosterOvrlap.get()));
+  saveToPrintSetting(Model::kPosterOverlap, getSelectedOption(ibPosterPageOverlap.get(),
+                                                              dataControllerPosterOvrlap.get()));
   saveToPrintSetting(Model::kPosterCrop, boxValue(ibPosterPrnCropMark.get()));
   return true;
 }

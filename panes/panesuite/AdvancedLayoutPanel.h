@@ -17,23 +17,23 @@ namespace panesuite {
 
 class AdvancedLayoutPanelModel : public PDEModel {
  public:
-  static constexpr FeatureType kBookletGroup = 1;          // "Booklet" (a PPD group)
-  static constexpr FeatureType kPosterGroup = 2;           // "Poster" (a PPD group)
-  static constexpr FeatureType kBookletFold = 3;           // "QNBookletFold"
-  static constexpr FeatureType kPosterEnable = 4;          // "QNPosterEnablePS"
-  static constexpr FeatureType kPosterSize = 5;            // "QNPosterSize"
-  static constexpr FeatureType kPosterOverlap = 6;         // "QNPosterOverlap"
-  static constexpr FeatureType kPosterCrop = 7;            // "QNPosterCrop"
-  static constexpr FeatureType kSheetsPerBundle = 8;       // "QenBookletSheetsPerBundle"
-  static constexpr FeatureType kCoverPage = 9;             // "QNBookletCoverPage"
-  static constexpr FeatureType kOutsideFrontCover = 10;    // "QNOutsideFrontCover"
-  static constexpr FeatureType kInsideFrontCover = 11;     // "QNInsideFrontCover"
-  static constexpr FeatureType kInsideBackCover = 12;      // "QNInsideBackCover"
-  static constexpr FeatureType kOutsideBackCover = 13;     // "QNOutsideBackCover"
-  static constexpr FeatureType kMaintainOrigSize = 14;     // "QNMaintainOrigSize"
-  static constexpr FeatureType kCoverType = 15;            // "QNBookletCoverType"
-  static constexpr FeatureType kCoverSource = 16;          // "QNBookletCoverSource"
-  static constexpr FeatureType kDocumentReadingOrder = 17; // "QNDocumentReadingOrder"
+  static constexpr FeatureType kBookletGroup = 1;           // "Booklet" (a PPD group)
+  static constexpr FeatureType kPosterGroup = 2;            // "Poster" (a PPD group)
+  static constexpr FeatureType kBookletFold = 3;            // "QNBookletFold"
+  static constexpr FeatureType kPosterEnable = 4;           // "QNPosterEnablePS"
+  static constexpr FeatureType kPosterSize = 5;             // "QNPosterSize"
+  static constexpr FeatureType kPosterOverlap = 6;          // "QNPosterOverlap"
+  static constexpr FeatureType kPosterCrop = 7;             // "QNPosterCrop"
+  static constexpr FeatureType kSheetsPerBundle = 8;        // "QenBookletSheetsPerBundle"
+  static constexpr FeatureType kCoverPage = 9;              // "QNBookletCoverPage"
+  static constexpr FeatureType kOutsideFrontCover = 10;     // "QNOutsideFrontCover"
+  static constexpr FeatureType kInsideFrontCover = 11;      // "QNInsideFrontCover"
+  static constexpr FeatureType kInsideBackCover = 12;       // "QNInsideBackCover"
+  static constexpr FeatureType kOutsideBackCover = 13;      // "QNOutsideBackCover"
+  static constexpr FeatureType kMaintainOrigSize = 14;      // "QNMaintainOrigSize"
+  static constexpr FeatureType kCoverType = 15;             // "QNBookletCoverType"
+  static constexpr FeatureType kCoverSource = 16;           // "QNBookletCoverSource"
+  static constexpr FeatureType kDocumentReadingOrder = 17;  // "QNDocumentReadingOrder"
 
   AdvancedLayoutPanelModel(std::shared_ptr<PPDDataStorage> store,
                            std::shared_ptr<PrinterSettingHandler> handler);

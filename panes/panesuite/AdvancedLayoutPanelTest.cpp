@@ -23,9 +23,9 @@ class AdvancedLayoutPanelTest : public testing::PanelTest {
   std::shared_ptr<AdvancedLayoutPanelController> panel(
       std::map<std::string, std::string> stored = {}, const std::string& ppd = finishingSample()) {
     host = std::make_shared<RecordingHost>(ppd, stored);
-    auto p = std::make_shared<AdvancedLayoutPanelController>(
-        std::make_shared<AdvancedLayoutPanelModel>(std::make_shared<PPDDataStorage>(host),
-                                                   std::make_shared<PrinterSettingHandler>(host)));
+    auto p =
+        std::make_shared<AdvancedLayoutPanelController>(std::make_shared<AdvancedLayoutPanelModel>(
+            std::make_shared<PPDDataStorage>(host), std::make_shared<PrinterSettingHandler>(host)));
     EXPECT_TRUE(p->panelView());
     std::string error;
     p->restoreValuesAndReturnError(&error);
@@ -133,13 +133,10 @@ TEST_F(AdvancedLayoutPanelTest, TheCoverPageOffResetsSourceAndTypeToTheFirstPape
   EXPECT_EQ(host->setting("QNBookletCoverSource"), "PrinterS");
   EXPECT_EQ(host->setting("QNBookletCoverType"), "PrinterS");
   EXPECT_EQ(host->asked, std::vector<std::string>()) << "the host is not asked";
-  for (widgets::Control* c :
-       std::vector<widgets::Control*>{p->ibBookletPrnOutFrontCover.get(),
-                                      p->ibBookletPrnInFrontCover.get(),
-                                      p->ibBookletPrnInBackCover.get(),
-                                      p->ibBookletPrnOutBackCover.get(),
-                                      p->ibBookletCoverPaperType.get(),
-                                      p->ibBookletCoverPaperSource.get()}) {
+  for (widgets::Control* c : std::vector<widgets::Control*>{
+           p->ibBookletPrnOutFrontCover.get(), p->ibBookletPrnInFrontCover.get(),
+           p->ibBookletPrnInBackCover.get(), p->ibBookletPrnOutBackCover.get(),
+           p->ibBookletCoverPaperType.get(), p->ibBookletCoverPaperSource.get()}) {
     EXPECT_FALSE(c->isEnabled()) << c->interfaceName();
   }
   EXPECT_EQ(p->ibBookletCoverPaperTypeLabel->textColor(), widgets::Color::DisabledControlText);
@@ -227,15 +224,14 @@ TEST_F(AdvancedLayoutPanelTest, ASaveWritesTheBookletAndPosterKeysWhateverTheLay
                 "QNBookletCoverPage=False", "QNBookletCoverSource=PrinterS",
                 "QNBookletCoverType=PrinterS", "QNBookletFold=False",
                 "QNDocumentReadingOrder=LeftToRight", "QNInsideBackCover=False",
-                "QNInsideFrontCover=False", "QNMaintainOrigSize=False",
-                "QNOutsideBackCover=False", "QNOutsideFrontCover=True", "QNPosterCrop=False",
-                "QNPosterEnablePS=False", "QNPosterOverlap=None", "QNPosterSize=2x2",
-                "QenBookletSheetsPerBundle=All"}));
+                "QNInsideFrontCover=False", "QNMaintainOrigSize=False", "QNOutsideBackCover=False",
+                "QNOutsideFrontCover=True", "QNPosterCrop=False", "QNPosterEnablePS=False",
+                "QNPosterOverlap=None", "QNPosterSize=2x2", "QenBookletSheetsPerBundle=All"}));
   // Asked: the layout, the reading order and the poster's keys.
-  EXPECT_EQ(host->asked, (std::vector<std::string>{
-                             "QNBookletFold=False", "QNPosterEnablePS=False",
-                             "QNDocumentReadingOrder=LeftToRight", "QNPosterSize=2x2",
-                             "QNPosterOverlap=None", "QNPosterCrop=False"}));
+  EXPECT_EQ(host->asked,
+            (std::vector<std::string>{"QNBookletFold=False", "QNPosterEnablePS=False",
+                                      "QNDocumentReadingOrder=LeftToRight", "QNPosterSize=2x2",
+                                      "QNPosterOverlap=None", "QNPosterCrop=False"}));
   // With the cover page on, the chosen cover paper and tray.
   auto q = panel({{"QNBookletCoverPage", "True"}});
   q->ibBookletCoverPaperSource->userSelect(2);
@@ -253,26 +249,18 @@ TEST_F(AdvancedLayoutPanelTest, TheSummaryListsBothBlocksUnderTheirHeadings) {
                   {"QNBookletCoverType", "Card"},
                   {"QenBookletSheetsPerBundle", "3"}});
   EXPECT_EQ(summaryLines(p->summaryInfo()),
-            (std::vector<std::string>{"Reading Order=Left to Right",
-                                      "Booklet Layout=On",
-                                      "Poster Layout=Off",
-                                      "Booklet=",
-                                      "Sheets per Bundle=3",
-                                      "Keep the Original Page Size=Off",
-                                      "Include a Cover Page=On",
-                                      "Print on the Inside Back Cover=Off",
-                                      "Print on the Inside Front Cover=Off",
-                                      "Print on the Outside Back Cover=Off",
-                                      "Print on the Outside Front Cover=On",
-                                      "Cover Paper Source=Printer Setting",
-                                      "Cover Paper Type=Card Stock",
-                                      "Poster=",
-                                      "Poster Size=2 x 2 Sheets",
-                                      "Page Overlap=No Overlap",
-                                      "Print Crop Marks=Off"}));
+            (std::vector<std::string>{
+                "Reading Order=Left to Right", "Booklet Layout=On", "Poster Layout=Off",
+                "Booklet=", "Sheets per Bundle=3", "Keep the Original Page Size=Off",
+                "Include a Cover Page=On", "Print on the Inside Back Cover=Off",
+                "Print on the Inside Front Cover=Off", "Print on the Outside Back Cover=Off",
+                "Print on the Outside Front Cover=On", "Cover Paper Source=Printer Setting",
+                "Cover Paper Type=Card Stock", "Poster=", "Poster Size=2 x 2 Sheets",
+                "Page Overlap=No Overlap", "Print Crop Marks=Off"}));
   // A heading whose text is a setting's label takes its place.
-  auto q = panel({}, variantOf(finishingSample(), {{"*OpenGroup: Booklet/Booklet",
-                                                    "*OpenGroup: Booklet/Booklet Layout"}}));
+  auto q =
+      panel({}, variantOf(finishingSample(),
+                          {{"*OpenGroup: Booklet/Booklet", "*OpenGroup: Booklet/Booklet Layout"}}));
   std::vector<std::string> lines = summaryLines(q->summaryInfo());
   EXPECT_EQ(lines[1], "Booklet Layout=");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Booklet Layout="), 1);

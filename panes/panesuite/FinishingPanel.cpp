@@ -98,8 +98,8 @@ void FinishingPanelController::initUIMenuItem() {
   ibpStaple->removeAllItems();
   ibpStaple->setAutoenablesItems(false);
   if (_ppdFeatureDict) {
-    for (FeatureType type : {Model::kSepPages, Model::kSepSource, Model::kOffset,
-                             Model::kOutputBin, Model::kStaple, Model::kHolePunch, Model::kFold}) {
+    for (FeatureType type : {Model::kSepPages, Model::kSepSource, Model::kOffset, Model::kOutputBin,
+                             Model::kStaple, Model::kHolePunch, Model::kFold}) {
       setLabel(controls(type).label, type, true);
     }
   }
@@ -114,9 +114,9 @@ void FinishingPanelController::initUIMenuItem() {
     ibpStaple->setHidden(true);
     return;
   }
-  std::vector<size_t> barred =
-      _pdeModel ? _pdeModel->getConflictingOptionsForFeatureType(Model::kStaple)
-                : std::vector<size_t>();
+  std::vector<size_t> barred = _pdeModel
+                                   ? _pdeModel->getConflictingOptionsForFeatureType(Model::kStaple)
+                                   : std::vector<size_t>();
   OptionList kept;
   if (const OptionList* staples = optionList(Model::kStaple)) {
     for (size_t i = 0; i < staples->size(); ++i) {

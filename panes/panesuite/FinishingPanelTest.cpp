@@ -45,7 +45,8 @@ class FinishingPanelTest : public testing::PanelTest {
   std::string withFinishers(const std::vector<std::pair<std::string, std::string>>& defaults) {
     std::vector<std::pair<std::string, std::string>> replaced;
     for (const auto& d : defaults) {
-      replaced.push_back({"*Default" + d.first + ": False", "*Default" + d.first + ": " + d.second});
+      replaced.push_back(
+          {"*Default" + d.first + ": False", "*Default" + d.first + ": " + d.second});
     }
     return variantOf(finishingSample(), replaced);
   }
@@ -55,8 +56,8 @@ class FinishingPanelTest : public testing::PanelTest {
 
 TEST_F(FinishingPanelTest, FinishersThatAreNotInstalledAreDisabledAndNotSummarised) {
   auto p = panel();
-  for (widgets::PopUpButton* popUp : {p->ibpOffsetPage.get(), p->ibpStaple.get(),
-                                      p->ibpHolePunch.get(), p->ibpFold.get()}) {
+  for (widgets::PopUpButton* popUp :
+       {p->ibpOffsetPage.get(), p->ibpStaple.get(), p->ibpHolePunch.get(), p->ibpFold.get()}) {
     EXPECT_FALSE(popUp->isEnabled()) << popUp->interfaceName();
     EXPECT_FALSE(popUp->isHidden()) << popUp->interfaceName();
   }
@@ -81,8 +82,7 @@ TEST_F(FinishingPanelTest, AFinisherCountsAsInstalledWhenItsDefaultIsTrueInAnyCa
     auto p = panel({}, withFinishers({{"OptOffset", c.value}}));
     EXPECT_EQ(p->ibpOffsetPage->isEnabled(), c.installed) << c.value;
     std::vector<std::string> lines = summaryLines(p->summaryInfo());
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Offset=Off"), c.installed ? 1 : 0)
-        << c.value;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Offset=Off"), c.installed ? 1 : 0) << c.value;
   }
 }
 
@@ -97,10 +97,11 @@ TEST_F(FinishingPanelTest, BarredStapleChoicesAreLeftOutOtherBarredChoicesGreyed
             (std::vector<std::string>{"Standard Bin", "Face-Up Bin", "-Stacker Bin"}));
   EXPECT_FALSE(p->ibpOutputBin->userSelect(2));
   // With the folder too, everything is there.
-  auto q = panel({}, withFinishers({{"OptStapler", "True"}, {"OptFold", "True"},
-                                    {"OptOffset", "True"}}));
-  EXPECT_EQ(items(*q->ibpStaple.get()), (std::vector<std::string>{"Off", "Top Left", "Top Right",
-                                                            "Two on the Left", "Saddle Stitch"}));
+  auto q = panel(
+      {}, withFinishers({{"OptStapler", "True"}, {"OptFold", "True"}, {"OptOffset", "True"}}));
+  EXPECT_EQ(items(*q->ibpStaple.get()),
+            (std::vector<std::string>{"Off", "Top Left", "Top Right", "Two on the Left",
+                                      "Saddle Stitch"}));
   EXPECT_EQ(items(*q->ibpOutputBin.get()),
             (std::vector<std::string>{"Standard Bin", "Face-Up Bin", "Stacker Bin"}));
 }
@@ -108,12 +109,12 @@ TEST_F(FinishingPanelTest, BarredStapleChoicesAreLeftOutOtherBarredChoicesGreyed
 TEST_F(FinishingPanelTest, TheStapleIsSelectedByItsKeyAmongTheKeptChoices) {
   // Without the folder, a choice before "DualLeft" is left out of a PPD
   // whose saddle stitch comes first: a position would select another one.
-  const std::string ppd = variantOf(
-      finishingSample(),
-      {{"*DefaultOptStapler: False", "*DefaultOptStapler: True"},
-       {"*StapleJob TopLeft/Top Left: \"\"",
-        "*StapleJob SaddleStitch/Saddle Stitch: \"\"\n*StapleJob TopLeft/Top Left: \"\""},
-       {"*StapleJob SaddleStitch/Saddle Stitch: \"\"\n*CloseUI", "*CloseUI"}});
+  const std::string ppd =
+      variantOf(finishingSample(),
+                {{"*DefaultOptStapler: False", "*DefaultOptStapler: True"},
+                 {"*StapleJob TopLeft/Top Left: \"\"",
+                  "*StapleJob SaddleStitch/Saddle Stitch: \"\"\n*StapleJob TopLeft/Top Left: \"\""},
+                 {"*StapleJob SaddleStitch/Saddle Stitch: \"\"\n*CloseUI", "*CloseUI"}});
   struct Case {
     const char* stored;
     long selected;  // in the kept list

@@ -21,10 +21,10 @@ namespace {
 using platform::values::Value;
 using platform::values::ValueRef;
 
-const char* const kFiles[] = {"PaperPanelView",          "PrintAndHoldPanelView",
-                              "TolverningPanelView",     "CoversPanelView",
-                              "FinishingPanelView",      "QualityPanelView",
-                              "QualityMonoPanelView",    "AdvancedLayoutPanelView"};
+const char* const kFiles[] = {"PaperPanelView",       "PrintAndHoldPanelView",
+                              "TolverningPanelView",  "CoversPanelView",
+                              "FinishingPanelView",   "QualityPanelView",
+                              "QualityMonoPanelView", "AdvancedLayoutPanelView"};
 
 ValueRef readInterface(const std::string& name) {
   return platform::plist::LibplistReader().readFile(std::string(PANESUITE_RESOURCES) + "/" + name +

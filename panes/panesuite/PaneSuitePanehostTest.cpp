@@ -376,26 +376,28 @@ TEST_F(PaneSuiteOnTheFinishingSample, TheShippedFinishersAreOffUntilThePrinterRe
   EXPECT_EQ(refused.exitCode, 2);
   // The stapler installed, the folder not: staple enabled, without the
   // saddle stitch that needs the folder.
-  const std::string stapler = variant(
-      {{"*DefaultOptStapler: False", "*DefaultOptStapler: True"}}, kFinishingPPD);
-  auto r = panehost("get 2 ibpStaple\nset 2 ibpStaple Top Right\nsummary 2\ndump\n", {},
-                    stapler);
+  const std::string stapler =
+      variant({{"*DefaultOptStapler: False", "*DefaultOptStapler: True"}}, kFinishingPPD);
+  auto r = panehost("get 2 ibpStaple\nset 2 ibpStaple Top Right\nsummary 2\ndump\n", {}, stapler);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_TRUE(contains(r.out, "CONTROL ibpStaple enabled=1 hidden=0 value=0 "
-                              "items=Off|Top Left|Top Right|Two on the Left\n"))
+  EXPECT_TRUE(contains(r.out,
+                       "CONTROL ibpStaple enabled=1 hidden=0 value=0 "
+                       "items=Off|Top Left|Top Right|Two on the Left\n"))
       << r.out;
   EXPECT_TRUE(contains(r.out, "SUMMARY Staple=Top Right\n")) << r.out;
   EXPECT_TRUE(contains(r.out, "SETTING StapleJob=TopRight\n")) << r.out;
 }
 
-TEST_F(PaneSuiteOnTheFinishingSample, AStoredTonerLevelPlacesTheSliderThePrintersSettingTurnsItOff) {
+TEST_F(PaneSuiteOnTheFinishingSample,
+       AStoredTonerLevelPlacesTheSliderThePrintersSettingTurnsItOff) {
   struct Case {
     const char* stored;
     const char* slider;
     const char* mode;
   } cases[] = {
-      {"PrinterS", "CONTROL _ibsTonerDarknessSlider enabled=0 hidden=0 value=0 color=grey "
-                   "tooltip=1\n",
+      {"PrinterS",
+       "CONTROL _ibsTonerDarknessSlider enabled=0 hidden=0 value=0 color=grey "
+       "tooltip=1\n",
        "CONTROL _ibpTonerDarkness enabled=1 hidden=0 value=0 items=Printer Setting|Manual\n"},
       {"8", "CONTROL _ibsTonerDarknessSlider enabled=1 hidden=0 value=7 tooltip=8\n",
        "CONTROL _ibpTonerDarkness enabled=1 hidden=0 value=1 items=Printer Setting|Manual\n"},
@@ -409,10 +411,10 @@ TEST_F(PaneSuiteOnTheFinishingSample, AStoredTonerLevelPlacesTheSliderThePrinter
   }
   // Manual, a level, the printer's setting, manual again: the level comes
   // back.
-  auto r = run(
-      "set 3 _ibpTonerDarkness Manual\nset 3 _ibsTonerDarknessSlider 5\n"
-      "set 3 _ibpTonerDarkness Printer Setting\nset 3 _ibpTonerDarkness Manual\n"
-      "get 3 _ibsLightestLabel\nsummary 3\ndump\n");
+  auto r =
+      run("set 3 _ibpTonerDarkness Manual\nset 3 _ibsTonerDarknessSlider 5\n"
+          "set 3 _ibpTonerDarkness Printer Setting\nset 3 _ibpTonerDarkness Manual\n"
+          "get 3 _ibsLightestLabel\nsummary 3\ndump\n");
   EXPECT_TRUE(contains(r.out, "CONTROL _ibsLightestLabel enabled=1 hidden=0 value=Lightest (1)\n"))
       << r.out;
   EXPECT_TRUE(contains(r.out, "SUMMARY Toner Darkness=6\n")) << r.out;

@@ -213,8 +213,7 @@ values::ValueRef QualityControllerBase::summaryInfo() {
   auto add = [&](FeatureType type, widgets::PopUpButton* popUp) {
     std::string text = popUp && popUp->selectedItem() ? popUp->titleOfSelectedItem() : "";
     if (text.empty()) text = getDefaultValueForFeatureType(type).value_or(std::string());
-    if (type == Model::kTonerMode &&
-        getSelectedOption(popUp, c.tonerData->get()) == kManualMode) {
+    if (type == Model::kTonerMode && getSelectedOption(popUp, c.tonerData->get()) == kManualMode) {
       text = getSliderValue((*c.slider)->intValue(), Model::kTonerLevel).value_or(std::string());
     }
     summary.add(displayString(type), text);
@@ -232,8 +231,8 @@ QualityPanelController::QualityPanelController(std::shared_ptr<PDEModel> model)
     : QualityControllerBase(
           std::move(model), "QualityPanelController",
           Controls{&ibpResolution, &ibResolutionLabel, &ResolutionDataController,
-                   &ibpEnhanceFineLines, &ibEnhanceFineLinesLabel, &HalftoneDataController,
-                   nullptr, nullptr, nullptr, &ibpTonerDarkness, &ibTonerDarknessLabel,
+                   &ibpEnhanceFineLines, &ibEnhanceFineLinesLabel, &HalftoneDataController, nullptr,
+                   nullptr, nullptr, &ibpTonerDarkness, &ibTonerDarknessLabel,
                    &TonerDarknessDataController, &ibsManualDarknessValue, &ibLightestLabel,
                    &ibDarkestLabel}) {
   _panelKind = "xq.quenby.print.pde.PaneSuite.QualityKind";
@@ -284,10 +283,10 @@ QualityMonoPanelController::QualityMonoPanelController(std::shared_ptr<PDEModel>
     : QualityControllerBase(
           std::move(model), "QualityMonoPanelController",
           Controls{&_ibpResolution, &_ibResolutionLabel, &ResolutionDataController, &_ibpHalftone,
-                   &_ibHalftoneLabel, &HalfToneDataController, &_ibpPixelBoost,
-                   &_ibPixelBoostLabel, &PixelBoostDataController, &_ibpTonerDarkness,
-                   &_ibToneDarknessLabel, &TonerDarknessDataController, &_ibsTonerDarknessSlider,
-                   &_ibsLightestLabel, &_ibsDarkestLabel}) {
+                   &_ibHalftoneLabel, &HalfToneDataController, &_ibpPixelBoost, &_ibPixelBoostLabel,
+                   &PixelBoostDataController, &_ibpTonerDarkness, &_ibToneDarknessLabel,
+                   &TonerDarknessDataController, &_ibsTonerDarknessSlider, &_ibsLightestLabel,
+                   &_ibsDarkestLabel}) {
   _panelKind = "xq.quenby.print.pde.PaneSuite.QualityMonoKind";
   outlet("_ibQualityMonoPanelView", &_ibQualityMonoPanelView);
   outlet("_ibpResolution", &_ibpResolution);

@@ -18,11 +18,11 @@ namespace panesuite {
 // The feature types of both quality models.
 class QualityModelBase : public PDEModel {
  public:
-  static constexpr FeatureType kResolution = 0;     // "QNResolution" or "Resolution"
-  static constexpr FeatureType kTonerMode = 2;      // "TonerDarkness": the mode list
-  static constexpr FeatureType kTonerLevel = 3;     // "TonerDarkness": the levels
-  static constexpr FeatureType kHalftone = 4;       // "Halftone"
-  static constexpr FeatureType kPixelBoost = 5;     // "QenPixelBoost" (mono only)
+  static constexpr FeatureType kResolution = 0;  // "QNResolution" or "Resolution"
+  static constexpr FeatureType kTonerMode = 2;   // "TonerDarkness": the mode list
+  static constexpr FeatureType kTonerLevel = 3;  // "TonerDarkness": the levels
+  static constexpr FeatureType kHalftone = 4;    // "Halftone"
+  static constexpr FeatureType kPixelBoost = 5;  // "QenPixelBoost" (mono only)
 
   // The PPD group "Quality".
   std::optional<std::string> getPanelName() override;

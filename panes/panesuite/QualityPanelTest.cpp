@@ -160,14 +160,14 @@ TEST_P(QualityPanelTest, ARefusedTonerChoiceComesBack) {
 }
 
 TEST_P(QualityPanelTest, TheResolutionGoesUnderQNResolutionWhenThePPDNamesItSo) {
-  const std::string ppd = variantOf(finishingSample(),
-                                    {{"*OpenUI *Resolution/", "*OpenUI *QNResolution/"},
-                                     {"*OrderDependency: 20 AnySetup *Resolution",
-                                      "*OrderDependency: 20 AnySetup *QNResolution"},
-                                     {"*DefaultResolution:", "*DefaultQNResolution:"},
-                                     {"*Resolution 600dpi/", "*QNResolution 600dpi/"},
-                                     {"*Resolution 1200dpi/", "*QNResolution 1200dpi/"},
-                                     {"*CloseUI: *Resolution", "*CloseUI: *QNResolution"}});
+  const std::string ppd = variantOf(
+      finishingSample(),
+      {{"*OpenUI *Resolution/", "*OpenUI *QNResolution/"},
+       {"*OrderDependency: 20 AnySetup *Resolution", "*OrderDependency: 20 AnySetup *QNResolution"},
+       {"*DefaultResolution:", "*DefaultQNResolution:"},
+       {"*Resolution 600dpi/", "*QNResolution 600dpi/"},
+       {"*Resolution 1200dpi/", "*QNResolution 1200dpi/"},
+       {"*CloseUI: *Resolution", "*CloseUI: *QNResolution"}});
   auto c = panel({}, ppd, GetParam());
   ASSERT_EQ(c.resolution->itemTitles(), (std::vector<std::string>{"600 dpi", "1200 dpi"}));
   ASSERT_TRUE(c.resolution->userSelect(1));

@@ -395,8 +395,8 @@ class FinishingQueueUnderCupsd : public SampleQueuesUnderCupsd {
     const std::string ppd = dir_.file("t9fin-" + std::to_string(++runs_) + ".ppd");
     testsupport::writeFile(ppd, queues_.cupsd().queuePpd("t9fin"));
     testsupport::ProcessSpec spec;
-    spec.argv = {E2E_PANEHOST, "--ppd", ppd, "--printer", "t9fin", "--lang", "en",
-                 E2E_PANESUITE_BUNDLE};
+    spec.argv = {E2E_PANEHOST, "--ppd",  ppd,  "--printer",
+                 "t9fin",      "--lang", "en", E2E_PANESUITE_BUNDLE};
     spec.env = {{"PATH", "/usr/bin:/bin"},
                 {"PANEHOST_TEST_LOGIN", "alice"},
                 {"PANEHOST_TEST_HOME", dir_.path()},
@@ -475,8 +475,14 @@ TEST_F(FinishingQueueUnderCupsd, ABookletPrintsThroughTheMonoChain) {
   // a PDF job goes through monopdffilter.
   const std::string pdf = dir_.file("four-pages.pdf");
   testsupport::ProcessSpec convert;
-  convert.argv = {"/usr/bin/gs",   "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
-                  "-sOutputFile=" + pdf, e2e::sampleJob()};
+  convert.argv = {"/usr/bin/gs",
+                  "-q",
+                  "-dSAFER",
+                  "-dBATCH",
+                  "-dNOPAUSE",
+                  "-sDEVICE=pdfwrite",
+                  "-sOutputFile=" + pdf,
+                  e2e::sampleJob()};
   convert.env = {{"PATH", "/usr/bin:/bin"}};
   ASSERT_EQ(testsupport::runProcess(convert).exitCode, 0);
   std::string why;
@@ -488,15 +494,16 @@ TEST_F(FinishingQueueUnderCupsd, ABookletPrintsThroughTheMonoChain) {
   EXPECT_FALSE(has(log, "stopped with status")) << log;
   const std::string data = queues_.printerData("t9fin", job);
   std::vector<std::string> header = pjlHeader(data);
-  for (const char* line : {"@PJL SET HOLD = ON", "@PJL SET HOLDTYPE = PUBLIC",
-                           "@PJL SET QDUPLICATEHELDJOBS = SAVE"})
+  for (const char* line :
+       {"@PJL SET HOLD = ON", "@PJL SET HOLDTYPE = PUBLIC", "@PJL SET QDUPLICATEHELDJOBS = SAVE"})
     EXPECT_NE(std::find(header.begin(), header.end(), line), header.end()) << line;
   // Four pages, all four covers printed: one sheet, pages 2, 3, 4, 1; the
   // cover's media stands on the page before the last.
   EXPECT_EQ(inked(data), "xxxx");
   std::string ps = testsupport::stripPjl(data);
-  size_t cover = ps.find("/DeferredMediaSelection true /ManualFeed false /MediaPosition 1 "
-                         "/MediaType (Card Stock)");
+  size_t cover = ps.find(
+      "/DeferredMediaSelection true /ManualFeed false /MediaPosition 1 "
+      "/MediaType (Card Stock)");
   ASSERT_NE(cover, std::string::npos) << options;
   EXPECT_LT(ps.find("%%Page: 3 3"), cover);
   EXPECT_GT(ps.find("%%Page: 4 4"), cover);

@@ -110,9 +110,8 @@ class PaneSuiteChain : public ::testing::Test {
   }
 
   std::string finish(const std::string& job, const std::string& jobOptions) {
-    testsupport::ProcessResult r =
-        run({PSFINISHER_PATH, "7", "alice", "t", "1",
-             jobOptions + " QNBookletPageCountFilename=" + info(), job});
+    testsupport::ProcessResult r = run({PSFINISHER_PATH, "7", "alice", "t", "1",
+                                        jobOptions + " QNBookletPageCountFilename=" + info(), job});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return r.out;
   }
@@ -141,9 +140,9 @@ std::vector<std::string> headerLines(const std::string& printerData) {
 }
 
 const std::vector<std::string> kHeader = {
-    "@PJL SET QSMALLFONTENHANCER = ON",       "@PJL SET HOLD = ON",
-    "@PJL SET HOLDTYPE = PRIVATE",            "@PJL SET HOLDKEY = \"4711\"",
-    "@PJL SET QDUPLICATEHELDJOBS = SAVE",     "@PJL SET QJOBCREDUSERNAME = \"alice\"",
+    "@PJL SET QSMALLFONTENHANCER = ON",      "@PJL SET HOLD = ON",
+    "@PJL SET HOLDTYPE = PRIVATE",           "@PJL SET HOLDKEY = \"4711\"",
+    "@PJL SET QDUPLICATEHELDJOBS = SAVE",    "@PJL SET QJOBCREDUSERNAME = \"alice\"",
     "@PJL SET QJOBCREDACCOUNTID = \"1234\"", "@PJL SET QJOBCREDDEPTID = \"SALES\""};
 
 // Each source page exactly once among the sheets.
