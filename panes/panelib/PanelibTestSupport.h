@@ -14,8 +14,9 @@
 
 namespace panelibtest {
 
+// A fixture by name, or a file of the test's own by its absolute path.
 inline std::string fixture(const std::string& name) {
-  return std::string(PANELIB_TESTDATA) + "/" + name;
+  return !name.empty() && name[0] == '/' ? name : std::string(PANELIB_TESTDATA) + "/" + name;
 }
 
 // A PPD record as ppdOpenFile gives it: nothing marked.
