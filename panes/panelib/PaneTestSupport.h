@@ -68,8 +68,7 @@ class AlertRecorder : public widgets::ModalDriver {
 class MonoDialog {
  public:
   explicit MonoDialog(std::vector<std::string> bundles = {"Tolvern", "Security"},
-                      const std::string& ppd = samplePPD(),
-                      values::ValueRef stored = nullptr) {
+                      const std::string& ppd = samplePPD(), values::ValueRef stored = nullptr) {
     pdehost::DialogSetup setup;
     setup.ppdPath = ppd;
     setup.printerName = "t9";
@@ -177,8 +176,16 @@ inline void checkScripts(const std::string& folder) {
   ASSERT_FALSE(names.empty()) << folder;
   for (const std::string& name : names) {
     testsupport::ProcessSpec spec;
-    spec.argv = {PANEHOST, "--ppd", samplePPD(), "--printer", "t9", "--lang", "en",
-                 "--script", folder + "/" + name + ".script", bundleFolder("Tolvern"),
+    spec.argv = {PANEHOST,
+                 "--ppd",
+                 samplePPD(),
+                 "--printer",
+                 "t9",
+                 "--lang",
+                 "en",
+                 "--script",
+                 folder + "/" + name + ".script",
+                 bundleFolder("Tolvern"),
                  bundleFolder("Security")};
     spec.env = {{"PATH", "/usr/bin:/bin"},
                 {"PANEHOST_TEST_LOGIN", "alice"},

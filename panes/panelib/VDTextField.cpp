@@ -42,22 +42,26 @@ template <class Base>
 void VDTextFieldBase<Base>::textDidChange() {
   std::string current = stringConvertNormalize(this->stringValue()).value_or(this->stringValue());
   const char* key = ctrlTable ? ctrlTable->keyword : nullptr;
-  long width = CFStringGetEastAsianWidth(current);
   // A field bound to no row has no limits.
-  if (ctrlTable && width > maxLen) {
+  auto tooWide = [&](const std::string& text) {
+    return ctrlTable && CFStringGetEastAsianWidth(text) > maxLen;
+  };
+  std::u16string units = platform::values::toUtf16(current);
+  // The width ends at a character 0, which the class may drop: a change is
+  // measured again once it is filtered. A text that begins with a 0 is
+  // filtered too, so no class goes unchecked.
+  std::optional<std::u16string> kept;
+  if (!current.empty()) kept = CheckUniCharString(units.data(), units.size(), key);
+  if (tooWide(current) || (kept && tooWide(platform::values::toUtf8(*kept)))) {
     long caret = caretOf(*this);
     this->setStringValue(oldValue);
-    placeCaret(*this, caret, length16(oldValue) - length16(current));
+    placeCaret(*this, caret, length16(oldValue) - static_cast<long>(units.size()));
     return;
   }
-  if (width > 0) {
-    std::u16string units = platform::values::toUtf16(current);
-    std::optional<std::u16string> kept = CheckUniCharString(units.data(), units.size(), key);
-    if (kept) {
-      long caret = caretOf(*this);
-      this->setStringValue(platform::values::toUtf8(*kept));
-      placeCaret(*this, caret, static_cast<long>(kept->size()) - static_cast<long>(units.size()));
-    }
+  if (kept) {
+    long caret = caretOf(*this);
+    this->setStringValue(platform::values::toUtf8(*kept));
+    placeCaret(*this, caret, static_cast<long>(kept->size()) - static_cast<long>(units.size()));
   }
   oldValue = this->stringValue();
   if (ctrlTable) ctrlTable->value = this->stringValue();

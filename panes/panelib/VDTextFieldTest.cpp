@@ -99,6 +99,18 @@ TEST(VDTextField, TheCaretStaysInsideTheText) {
   EXPECT_EQ(n.caret(), 0u);
 }
 
+TEST(VDTextField, ATextThatBeginsWithACharacterZeroIsFilteredAllTheSame) {
+  Bound<VDTextField> b(kUserName);
+  b.edit({std::string("\0a-b", 4)});
+  EXPECT_EQ(b.field.stringValue(), "ab");
+  // Past a character 0 the width does not count; the filtered text does.
+  Bound<VDTextField> wide(kUserName);
+  wide.edit({std::string(40, 'a') + std::string(1, '\0') + std::string(40, 'b')});
+  EXPECT_EQ(wide.field.stringValue(), "");
+  wide.edit({std::string(40, 'a') + std::string(1, '\0') + std::string(23, 'b')});
+  EXPECT_EQ(wide.field.stringValue(), std::string(40, 'a') + std::string(23, 'b'));
+}
+
 TEST(VDTextField, AnEmptyTextIsNeitherMeasuredNorFiltered) {
   Bound<VDTextField> b(kUserName);
   b.field.setStringValue("alice");

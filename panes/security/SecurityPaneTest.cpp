@@ -38,8 +38,8 @@ TEST_F(SecurityPane, StartsWithThePPDsPrintModesAndItsDefault) {
   std::vector<std::string> keys;
   for (const auto& k : supported->items()) keys.push_back(k->text());
   EXPECT_EQ(keys, (std::vector<std::string>{"VDPrintMode", "SecurePass"}));
-  EXPECT_EQ(mode().itemTitles(), (std::vector<std::string>{"Print", "Store", "Hold",
-                                                           "Secure Print", "Proof and Hold"}));
+  EXPECT_EQ(mode().itemTitles(),
+            (std::vector<std::string>{"Print", "Store", "Hold", "Secure Print", "Proof and Hold"}));
   EXPECT_EQ(mode().indexOfSelectedItem(), 0);
   EXPECT_EQ(label("waitModeStaticText").stringValue(), "Print Mode:");
   EXPECT_EQ(label("secureTitleStaticText").stringValue(), "Secure Print Password");

@@ -21,7 +21,6 @@ constexpr size_t kTolvern = 0;
 
 class TolvernPane : public ::testing::Test {
  protected:
-
   Button& box() { return d.control<Button>(kTolvern, "tolvernCheckBox"); }
   TextField& name() { return d.control<TextField>(kTolvern, "userNameEditText"); }
   TextField& section() { return d.control<TextField>(kTolvern, "sectionNameEditText"); }
@@ -71,9 +70,9 @@ TEST_F(TolvernPane, AnEmptyUserNameStopsThePrintWithTheAlertsText) {
   paste(name(), "");
   AlertRecorder alerts;
   EXPECT_FALSE(d.panel(kTolvern).shouldPrint());
-  EXPECT_EQ(alerts.messages, (std::vector<std::string>{
-                                 "The User Name is empty. Job Accounting needs a User Name to "
-                                 "print the job.\n"}));
+  EXPECT_EQ(alerts.messages,
+            (std::vector<std::string>{"The User Name is empty. Job Accounting needs a User Name to "
+                                      "print the job.\n"}));
   // Nothing went to the top level of the settings.
   EXPECT_EQ(d.setting("VDTolvern"), "(none)");
   EXPECT_EQ(box().state(), 1);
@@ -85,8 +84,9 @@ TEST_F(TolvernPane, SavingWithAnEmptyUserNameSwitchesAccountingOff) {
   AlertRecorder alerts;
   std::string error;
   EXPECT_TRUE(d.panel(kTolvern).saveValuesAndReturnError(&error));
-  EXPECT_EQ(alerts.messages, (std::vector<std::string>{
-                                 "Job Accounting has been turned off: the User Name is empty.\n"}));
+  EXPECT_EQ(
+      alerts.messages,
+      (std::vector<std::string>{"Job Accounting has been turned off: the User Name is empty.\n"}));
   EXPECT_EQ(d.perPrinter("VDTolvern"), "False");
   // Marked in the host's PPD record as well, as every stored choice is.
   EXPECT_EQ(d.marked("VDTolvern"), "False");
@@ -194,8 +194,8 @@ class TolvernPlugIn : public ::testing::Test {
 
 TEST_F(TolvernPlugIn, AnotherTypeGetsAnEmptyList) {
   MonoDialog d(std::vector<std::string>{});
-  auto list = plugIn_->PDEPanelsForType("00000000-0000-0000-0000-000000000000",
-                                        d.host().callback());
+  auto list =
+      plugIn_->PDEPanelsForType("00000000-0000-0000-0000-000000000000", d.host().callback());
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->empty());
   EXPECT_EQ(bundle_->principalClass(), "TolvernPDEPlugIn_A9C4E15B_2F07_4D6A_93B1_E58A0C3D7F26");
@@ -236,9 +236,7 @@ class NoPPDCallback : public pdehost::PDEPlugInCallback {
   printing::PageFormat* pageFormat() override { return &pageFormat_; }
   ppd_file_t* ppdFile() override { return nullptr; }
   printing::Printer* PMPrinter() override { return nullptr; }
-  bool willChangePPDOptionKeyValue(const std::string&, const std::string&) override {
-    return true;
-  }
+  bool willChangePPDOptionKeyValue(const std::string&, const std::string&) override { return true; }
 
  private:
   printing::PrintSettings settings_;

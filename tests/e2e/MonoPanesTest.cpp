@@ -23,16 +23,19 @@ namespace {
 const char kScript[] = MONO_PANES_SCRIPTS "/accounting-and-secure-print.script";
 
 // The header lines the panes' values must give, in this order.
-const std::vector<std::string> kPaneLines = {
-    "@PJL SET QJOBCREDUSERNAME = \"Jrg\"", "@PJL SET VDPUSERNAME = \"Jrg\"",
-    "@PJL SET QJOBCREDDEPTID = \"Sales7\"", "@PJL SET VDPSECTIONNAME = \"Sales7\"",
-    "@PJL SET HOLD = ON",                   "@PJL SET HOLDTYPE = PRIVATE",
-    "@PJL SET HOLDKEY = \"4711\"",          "@PJL SET QDUPLICATEHELDJOBS = SAVE"};
+const std::vector<std::string> kPaneLines = {"@PJL SET QJOBCREDUSERNAME = \"Jrg\"",
+                                             "@PJL SET VDPUSERNAME = \"Jrg\"",
+                                             "@PJL SET QJOBCREDDEPTID = \"Sales7\"",
+                                             "@PJL SET VDPSECTIONNAME = \"Sales7\"",
+                                             "@PJL SET HOLD = ON",
+                                             "@PJL SET HOLDTYPE = PRIVATE",
+                                             "@PJL SET HOLDKEY = \"4711\"",
+                                             "@PJL SET QDUPLICATEHELDJOBS = SAVE"};
 
 testsupport::ProcessSpec panehost(std::vector<std::string> extra = {}) {
   testsupport::ProcessSpec spec;
-  spec.argv = {PANEHOST, "--ppd", SAMPLE_T9_PPD, "--printer", "t9", "--lang", "en",
-               "--script", kScript};
+  spec.argv = {PANEHOST, "--ppd", SAMPLE_T9_PPD, "--printer", "t9",
+               "--lang", "en",    "--script",    kScript};
   spec.argv.insert(spec.argv.end(), extra.begin(), extra.end());
   spec.argv.push_back(std::string(PANES_BUILD_DIR) + "/Tolvern.plugin");
   spec.argv.push_back(std::string(PANES_BUILD_DIR) + "/Security.plugin");
