@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PaneTable.h"
+#include "PanelibTestSupport.h"
 #include "VDTextField.h"
 #include "values/Utf16.h"
 
@@ -17,52 +18,23 @@ using platform::widgets::Range;
 
 constexpr const char* kUserName = "xq.veldora.printers.T9.userName";
 
-// A field bound to a row of the key, with the key's width.
 template <class Field>
-struct Bound {
-  explicit Bound(const char* key) {
-    table = {{&field, kRowEditText, key, "Title", std::nullopt, false}, {}};
-    VDTextFieldSetup(&table);
-  }
-  // One edit session: each piece replaces the selection, as typing a
-  // character or pasting does.
-  void edit(std::initializer_list<std::string> pieces) {
-    ASSERT_TRUE(field.beginEditing());
-    for (const std::string& piece : pieces) field.replaceSelection(piece);
-  }
-  size_t caret() const { return field.currentEditor()->selectedRange().location; }
-  Field field;
-  PaneTable table;
-};
+using Bound = panelibtest::BoundField<Field>;
 
 TEST(VDTextField, TheUserNameTakesLettersAndDigitsUpTo63Columns) {
-  struct Case {
-    const char* what;
-    std::string start;
-    std::vector<std::string> pieces;
-    std::string text;
-  } cases[] = {
-      {"a paste drops what is no letter or digit", "", {"J\xC3\xB6rg 7!"}, "Jrg7"},
-      {"typed one by one", "", {"J", "\xC3\xB6", "r", "g"}, "Jrg"},
-      {"the 63rd letter is taken", std::string(62, 'a'), {"b"}, std::string(62, 'a') + "b"},
-      {"the 64th letter is refused", std::string(63, 'a'), {"b"}, std::string(63, 'a')},
-      {"a paste too wide is refused whole", "ab", {std::string(62, 'c')}, "ab"},
-      {"a wide character counts two columns before it is dropped",
-       std::string(62, 'a'),
-       {"\xE6\xBC\xA2"},
-       std::string(62, 'a')},
-  };
-  for (const Case& c : cases) {
-    Bound<VDTextField> b(kUserName);
-    b.field.setStringValue(c.start);
-    b.edit({});
-    for (const std::string& piece : c.pieces) b.field.replaceSelection(piece);
-    EXPECT_EQ(b.field.stringValue(), c.text) << c.what;
-    // A refused change leaves the row as it was.
-    EXPECT_EQ(b.table[0].value.value_or(c.start), c.text) << c.what;
-    EXPECT_EQ(b.field.oldValue, c.text) << c.what;
-    EXPECT_EQ(b.caret(), platform::values::utf16Length(c.text)) << c.what;
-  }
+  panelibtest::expectEdits<VDTextField>(
+      kUserName,
+      {
+          {"a paste drops what is no letter or digit", "", {"J\xC3\xB6rg 7!"}, "Jrg7"},
+          {"typed one by one", "", {"J", "\xC3\xB6", "r", "g"}, "Jrg"},
+          {"the 63rd letter is taken", std::string(62, 'a'), {"b"}, std::string(62, 'a') + "b"},
+          {"the 64th letter is refused", std::string(63, 'a'), {"b"}, std::string(63, 'a')},
+          {"a paste too wide is refused whole", "ab", {std::string(62, 'c')}, "ab"},
+          {"a wide character counts two columns before it is dropped",
+           std::string(62, 'a'),
+           {"\xE6\xBC\xA2"},
+           std::string(62, 'a')},
+      });
 }
 
 TEST(VDTextField, FormCBeforeTheWidthIsMeasured) {
