@@ -464,7 +464,7 @@ bool ScriptRunner::panelCommand(const ScriptLine& line, std::string* error) {
   } else if (c == "hide") {
     p->panel->shouldHide();
   } else if (c == "save") {
-    // The panel's own lines (an alert) come before the answer.
+    // The answer's line follows what the panel printed meanwhile (an alert).
     bool saved = p->panel->saveValuesAndReturnError(&why);
     out_ << "SAVE " << (saved ? "yes" : "no") << "\n";
   } else if (c == "restore") {
