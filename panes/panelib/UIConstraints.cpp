@@ -15,8 +15,9 @@ namespace {
 constexpr int32_t kMaxRelatedControls = 16;
 
 void copyField(char (&field)[kConstraintFieldSize], const char* text) {
-  std::strncpy(field, text, kConstraintFieldSize - 1);
-  field[kConstraintFieldSize - 1] = 0;
+  size_t n = strnlen(text, kConstraintFieldSize - 1);
+  std::memcpy(field, text, n);
+  field[n] = 0;
 }
 
 bool keywordIs(const char* keyword, const char* field) {
