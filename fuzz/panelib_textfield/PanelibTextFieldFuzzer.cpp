@@ -11,9 +11,9 @@
 
 #include "EastAsianWidth.h"
 #include "KeyFilters.h"
-#include "PaneAlert.h"
 #include "PaneTable.h"
 #include "VDTextField.h"
+#include "bundle/LocalizedFormat.h"
 #include "values/Utf16.h"
 
 using namespace panelib;
@@ -63,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   edit(start, paste, at, "xq.veldora.printers.T9.sectionName", -1);
   edit(start, paste, at, "another.key", 1);
   stringConvertNormalize(rest);
-  formatLocalizedString(rest, {"item", "action", "item"});
+  platform::bundle::formatLocalized(rest, {"item", "action", "item"});
   return 0;
 }

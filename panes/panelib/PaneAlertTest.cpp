@@ -1,37 +1,14 @@
-// The panes' alert texts: the bundle's strings used as formats take their
-// arguments only at "%@" and "%N$@"; every other "%" stays as it is.
+// The panes' alert texts from the bundle's strings: at print time and after
+// a change, with formats that hold more than their placeholders; none
+// without the bundle.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "PaneAlert.h"
 #include "bundle/PluginBundle.h"
 
 namespace {
-
-using panelib::formatLocalizedString;
-
-TEST(PaneAlert, OnlyThePlaceholdersTakeArguments) {
-  struct Case {
-    const char* format;
-    std::vector<std::string> arguments;
-    const char* text;
-  } cases[] = {
-      {"The %@ is empty. %@ needs a %@.",
-       {"User Name", "Job Accounting", "User Name"},
-       "The User Name is empty. Job Accounting needs a User Name."},
-      {"%1$@, %2$@ and %1$@ again", {"a", "b"}, "a, b and a again"},
-      {"%2$@ before %1$@", {"a", "b"}, "b before a"},
-      {"100%% of %@", {"x"}, "100% of x"},
-      {"%s %n %d %x %p %", {"x"}, "%s %n %d %x %p %"},
-      {"%@ %@ %@", {"only"}, "only %@ %@"},
-      {"%3$@ and %0$@ and %12", {"a"}, "%3$@ and %0$@ and %12"},
-      {"%@", {"%@ %s"}, "%@ %s"},
-      {"", {"a"}, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(formatLocalizedString(c.format, c.arguments), c.text);
-}
 
 TEST(PaneAlert, TheBundlesTextsAtPrintTimeAndAfterAChange) {
   std::string error;
