@@ -204,9 +204,7 @@ int runMonoPdfChain(int argc, const char* const* argv, const ChainPrograms& prog
   }
   // psfinisher reads the page-info file of this run only: a job option of
   // the same name would name any file to it.
-  std::string finisherOptions =
-      std::string(argv[5]) + " " + pageInfoOption(folder.file("pageinfo"));
-  return print(programs, argv, pdf, finisherOptions) ? 0 : 1;
+  return print(programs, argv, pdf, finisherOptions(argv[5], folder.file("pageinfo"))) ? 0 : 1;
 }
 
 }  // namespace monopdffilter

@@ -75,10 +75,10 @@ TEST_F(MonoPdfChainTest, ANormalJobGoesToPdftopsAndPsfinisherUntouched) {
   auto r = run({"7", "alice", "Title", "2", "QNBookletFold=False media=A4", dir.file("job.pdf")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_FALSE(testsupport::fileExists(dir.file("renderer.args")));
-  // psfinisher gets the job's options and the run's own page-info file,
-  // which nothing wrote.
+  // psfinisher gets the job's options, written again as cupsParseOptions
+  // reads them, and the run's own page-info file, which nothing wrote.
   const std::string first =
-      "psfinisher 5|7|alice|Title|2|QNBookletFold=False media=A4 "
+      "psfinisher 5|7|alice|Title|2|media=A4 QNBookletFold=False "
       "QNBookletPageCountFilename=" +
       dir.file("tmp") + "/monopdffilter-";
   EXPECT_EQ(r.out.rfind(first, 0), 0u) << r.out;

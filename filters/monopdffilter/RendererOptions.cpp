@@ -39,6 +39,22 @@ bool isNumber(const std::string& text) {
   return true;
 }
 
+// The value as cupsParseOptions reads it back: what it takes for a
+// separator, a quote, an escape or the bounds of a collection or list is
+// escaped; the empty value is written as two quotes.
+std::string quotedValue(const std::string& value) {
+  if (value.empty()) return "''";
+  std::string out;
+  for (char c : value) {
+    if (c == ' ' || (c >= '\t' && c <= '\r') || c == '\\' || c == '\'' || c == '"' || c == '{' ||
+        c == '}' || c == ',') {
+      out += '\\';
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> rendererOptions(const std::string& jobOptions) {
@@ -60,15 +76,16 @@ std::vector<std::string> rendererOptions(const std::string& jobOptions) {
   return out;
 }
 
-std::string pageInfoOption(const std::string& path) {
-  std::string out = "QNBookletPageCountFilename=";
-  for (char c : path) {
-    if (c == ' ' || c == '\t' || c == '\\' || c == '\'' || c == '"' || c == '{' || c == '}' ||
-        c == ',' || c == '\n' || c == '\r') {
-      out += '\\';
-    }
-    out += c;
+std::string finisherOptions(const std::string& jobOptions, const std::string& pageInfoPath) {
+  cups_option_t* options = nullptr;
+  int count = cupsParseOptions(jobOptions.c_str(), 0, &options);
+  count = cupsAddOption("QNBookletPageCountFilename", pageInfoPath.c_str(), count, &options);
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    if (!out.empty()) out += ' ';
+    out += std::string(options[i].name) + "=" + quotedValue(options[i].value);
   }
+  cupsFreeOptions(count, options);
   return out;
 }
 

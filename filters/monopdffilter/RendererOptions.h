@@ -14,8 +14,10 @@ namespace monopdffilter {
 // asks for no imposition.
 std::vector<std::string> rendererOptions(const std::string& jobOptions);
 
-// The option that names the page-info file to psfinisher, written so that
-// cupsParseOptions reads the path back whole.
-std::string pageInfoOption(const std::string& path);
+// psfinisher's options: the job's options as cupsParseOptions reads them,
+// written again, with "QNBookletPageCountFilename" naming this run's
+// page-info file in place of any the job gave. Each value is written so
+// that cupsParseOptions reads it back whole.
+std::string finisherOptions(const std::string& jobOptions, const std::string& pageInfoPath);
 
 }  // namespace monopdffilter

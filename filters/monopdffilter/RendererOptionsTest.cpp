@@ -1,6 +1,6 @@
 // renderer's arguments from the job's options (as the print dialog stores
-// them and as the scheduler hands them on), and the page-info option that
-// cupsParseOptions reads back whole.
+// them and as the scheduler hands them on), and psfinisher's options with
+// this run's page-info file, read back whole by cupsParseOptions.
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -79,17 +79,38 @@ TEST_P(RendererOptionsTest, FollowTheBookletKeys) {
 INSTANTIATE_TEST_SUITE_P(Cases, RendererOptionsTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(PageInfoOption, IsReadBackWholeAndWinsOverTheJobsOwn) {
-  for (const std::string path :
-       {"/var/spool/cups/tmp/monopdffilter-Ab12/pageinfo", "/tmp/a b/it's \"here\"\\{x},y"}) {
-    std::string options = "QNBookletPageCountFilename=/etc/passwd copies=1 " + pageInfoOption(path);
-    cups_option_t* parsed = nullptr;
-    int count = cupsParseOptions(options.c_str(), 0, &parsed);
-    const char* value = cupsGetOption("QNBookletPageCountFilename", count, parsed);
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(std::string(value), path);
-    EXPECT_STREQ(cupsGetOption("copies", count, parsed), "1");
-    cupsFreeOptions(count, parsed);
+// Every option as "name=value", in cupsParseOptions' order.
+std::vector<std::string> parsed(const std::string& text) {
+  cups_option_t* options = nullptr;
+  int count = cupsParseOptions(text.c_str(), 0, &options);
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i)
+    out.push_back(std::string(options[i].name) + "=" + options[i].value);
+  cupsFreeOptions(count, options);
+  return out;
+}
+
+TEST(FinisherOptions, KeepTheJobsOptionsAndNameOnlyThisRunsPageInfo) {
+  struct FinisherCase {
+    const char* job;
+    std::string path;
+    std::vector<std::string> options;
+  } cases[] = {
+      {"QNBookletPageCountFilename=/etc/passwd copies=1",
+       "/var/spool/cups/tmp/monopdffilter-Ab12/pageinfo",
+       {"copies=1", "QNBookletPageCountFilename=/var/spool/cups/tmp/monopdffilter-Ab12/pageinfo"}},
+      // Values that need quoting come back whole, booleans as cupsd writes
+      // them as their value.
+      {"JRUSERNAME='J\\\"o {x}, y' QNBookletFold noQNPosterEnablePS JRHOLDKEY=''",
+       "/tmp/a b/it's \"here\"\\{x},y\f\v",
+       {"JRHOLDKEY=", "JRUSERNAME=J\"o {x}, y", "QNBookletFold=true",
+        "QNBookletPageCountFilename=/tmp/a b/it's \"here\"\\{x},y\f\v", "QNPosterEnablePS=false"}},
+      // cupsParseOptions stops at an option without a name: what it read
+      // is what psfinisher gets, with the page-info file.
+      {"a=1 =2 b=3", "/p", {"a=1", "QNBookletPageCountFilename=/p"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parsed(finisherOptions(c.job, c.path)), c.options) << c.job;
   }
 }
 
