@@ -83,7 +83,8 @@ void UtilOutput_AdminLoadFromAdminPlist(panelib::CTbl* table, const int32_t* ids
 
 void UtilOutput_AdminSaveValues(VDDictionary* dict, int ContainerType, panelib::CTbl* table,
                                 const int32_t* ids, int count, panekit::VDSession session) {
-  if (!dict || !ids) return;
+  if (!dict) return;
+  if (!ids) count = 0;
   for (int i = 0; i < count; ++i) {
     const panelib::PDEControlData* row = panelib::PDEControlDataGetByID(table, ids[i]);
     if (row && row->key) dict->remove(*row->key);

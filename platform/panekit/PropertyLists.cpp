@@ -60,27 +60,24 @@ std::string parentOf(const std::string& path) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
 // A list as a mutable dictionary; null when missing, unreadable or no
-// dictionary.
+// dictionary. A link at the path is no list: it is never followed.
 VDDictionaryRef readList(const std::optional<std::string>& path) {
   if (!path) return nullptr;
   struct stat st;
-  if (stat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  if (lstat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
   ValueRef list = platform::plist::LibplistReader().readFile(
       *path, platform::plist::Mutability::MutableContainers);
   return list && list->isDictionary() ? list : nullptr;
 }
 
-// The dictionary to work on: the file's, or an empty one for a missing
-// file; null when there is no path or the file is there but unreadable.
+// The dictionary to work on: the file's, or an empty one where there is
+// none (a link counts as none, and the save replaces it); null when there
+// is no path, or the file is there but unreadable.
 VDDictionaryRef workingList(const std::optional<std::string>& path) {
   if (!path) return nullptr;
-  if (!exists(*path)) return Value::makeDictionary();
+  struct stat st;
+  if (lstat(path->c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return Value::makeDictionary();
   VDDictionaryRef list = readList(path);
   if (!list) platform::system::logMessage("panekit: cannot read the list " + *path);
   return list;
@@ -111,6 +108,8 @@ bool listWritable(const std::optional<std::string>& path) {
   if (!path) return false;
   struct stat st;
   if (lstat(path->c_str(), &st) == 0) {
+    // A link is replaced: only its folder counts.
+    if (S_ISLNK(st.st_mode)) return writable(parentOf(*path));
     return S_ISREG(st.st_mode) && writable(*path) && writable(parentOf(*path));
   }
   // Missing: the folder it would be made in, or the nearest one there is

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "CFUtilities.h"
 #include "PanekitTestSupport.h"
 #include "support/Files.h"
 
@@ -26,6 +27,10 @@ mode_t modeOf(const std::string& path) {
 bool isLink(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+ValueRef MyPListCreateDictionaryMutableFromPathValue(const std::string& path) {
+  return panelib::MyPListCreateDictionaryMutableFromPath(path.c_str());
 }
 
 ValueRef listWith(const std::string& key, const std::string& value) {
@@ -92,6 +97,26 @@ TEST(Lists, EachListHasItsModeAndALinkAtThePathIsReplaced) {
     EXPECT_EQ(modeOf(c.path), c.mode) << c.path;
     EXPECT_EQ(testsupport::readFile(target), "keep me");
   }
+}
+
+TEST(Lists, ALinkAtTheListsPathIsNoList) {
+  panekittest::Folders folders;
+  panekittest::Session s(std::string(PANEKIT_TESTDATA) + "/recording.ppd", "rec", "Recording");
+  std::string target = folders.file("theirs.plist");
+  ASSERT_TRUE(WriteDictionaryToPlistFile(*listWith("BetaNote", "theirs"), target, 0600));
+  ASSERT_TRUE(WriteDictionaryToPlistFile(*listWith("a", "1"), folders.userList("R1", "rec"),
+                                         kUserListMode));
+  ASSERT_EQ(unlink(folders.userList("R1", "rec").c_str()), 0);
+  ASSERT_EQ(symlink(target.c_str(), folders.userList("R1", "rec").c_str()), 0);
+  EXPECT_FALSE(CreateUserPListDictionary("R1", "rec"));
+  VDDictionaryRef user = CreateUserPlistVDDictionaryArgument(s.get());
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->count(), 0u);
+  EXPECT_TRUE(IsUserPListWritable("R1", "rec"));
+  ASSERT_TRUE(WriteUserPlistVDDictionaryArgument(s.get(), *user));
+  EXPECT_FALSE(isLink(folders.userList("R1", "rec")));
+  VDDictionaryRef theirs = MyPListCreateDictionaryMutableFromPathValue(target);
+  EXPECT_EQ(stringFor(theirs.get(), "BetaNote"), "theirs");
 }
 
 TEST(Lists, AProductFolderThatIsALinkIsNotWrittenThrough) {

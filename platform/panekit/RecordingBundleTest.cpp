@@ -235,6 +235,11 @@ TEST(RecordingBundle, ADialogsValuesGoToTheSettingsWithOkAndBackWithCancel) {
   ASSERT_TRUE(sealed);
   EXPECT_EQ(panekit::PDECoreOpenBytes(*sealed, ""), std::string("pw4711"));
   EXPECT_EQ(r.setting("AlphaSaveConfig"), "<none>");
+  // The secret reaches no log line, in clear or in its stored forms.
+  for (const auto& l : r.log.lines) {
+    EXPECT_EQ(l.find("pw4711"), std::string::npos) << l;
+    EXPECT_EQ(l.find(r.setting("RecSecret")), std::string::npos) << l;
+  }
   // The save box was on: the user list has the preset, boxes as booleans.
   values::ValueRef user = plist::LibplistReader().readFile(r.folders.userList("R1", "rec"));
   ASSERT_TRUE(user);
