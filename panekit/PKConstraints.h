@@ -51,8 +51,7 @@ size_t PDECoreCSTConditionCount(const _CSTCondition* conditions);
 // Whether one condition holds for the value.
 bool PDECoreCSTConditionHolds(const _CSTCondition& condition, const CSTValue& value);
 // Runs a program over the condition results (count of them).
-bool PDECoreCSTRunProgram(const int32_t* program, size_t length, const bool* results,
-                          size_t count);
+bool PDECoreCSTRunProgram(const int32_t* program, size_t length, const bool* results, size_t count);
 // Whether the rule holds with the values of the source.
 bool PDECoreCSTMatchRule(const _CSTRuleTable& rule, const CSTValueSource& source,
                          size_t programLength = kCSTProgramUntilEnd);

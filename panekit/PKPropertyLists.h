@@ -11,9 +11,10 @@
 // never followed; a missing list loads as empty, so the first save creates
 // it. Product and queue must be path elements (no "/", no "..").
 #pragma once
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 #include "VDSession.h"
 

@@ -17,6 +17,8 @@
 
 namespace panekit {
 
+class VDPaneView;
+
 class VDPlugin : public platform::widgets::Object {
  public:
   VDPlugin();
@@ -44,6 +46,8 @@ class VDPlugin : public platform::widgets::Object {
   // Services.
   VDSession SpVDSession() const { return session_; }
   platform::widgets::Window* SpWaitingWindow();
+  // The live main pane (none before the panes are made).
+  VDPaneView* SpGetMainPane() const;
   // The pane table; TableSize is its length in bytes (rows of 32 bytes).
   void SpSetPaneTable(const _PaneKindTable* table, size_t TableSize);
 

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 3: {
       // Condition results from the first bytes, then 32-bit codes.
-      size_t count = text.empty() ? 0 : static_cast<unsigned char>(text[0]) % (kCSTMaxConditions + 1);
+      size_t count =
+          text.empty() ? 0 : static_cast<unsigned char>(text[0]) % (kCSTMaxConditions + 1);
       bool results[kCSTMaxConditions] = {};
       for (size_t i = 0; i < count && i + 1 < text.size(); ++i) results[i] = text[i + 1] & 1;
       std::vector<int32_t> program((text.size() / 4) + 1);

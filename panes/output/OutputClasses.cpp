@@ -19,8 +19,10 @@ bool registerOutputClasses(platform::widgets::ClassTable& classes) {
   ok = registerColourClass<SecurePrintDlg1P>(classes, "SecurePrintDlg1P", "SecurePrintDlg1M") && ok;
   ok = registerColourClass<SecurePrintDlg2M>(classes, "SecurePrintDlg2M", "SecurePrintDlg1M") && ok;
   ok = registerColourClass<AccountTrackDlg>(classes, "AccountTrackDlg", "VDSubWindow") && ok;
-  ok = registerColourClass<AccountTrackDlg1M>(classes, "AccountTrackDlg1M", "AccountTrackDlg") && ok;
-  ok = registerColourClass<AccountTrackDlg1P>(classes, "AccountTrackDlg1P", "AccountTrackDlg") && ok;
+  ok =
+      registerColourClass<AccountTrackDlg1M>(classes, "AccountTrackDlg1M", "AccountTrackDlg") && ok;
+  ok =
+      registerColourClass<AccountTrackDlg1P>(classes, "AccountTrackDlg1P", "AccountTrackDlg") && ok;
   ok = registerColourClass<StoreInBoxDlg>(classes, "StoreInBoxDlg", "VDSubWindow") && ok;
   ok = registerColourClass<StoreInBoxDlg1M>(classes, "StoreInBoxDlg1M", "StoreInBoxDlg") && ok;
   ok = registerColourClass<JobNameDlg>(classes, "JobNameDlg", "VDSubWindow") && ok;

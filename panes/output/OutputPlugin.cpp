@@ -31,13 +31,13 @@ int showWithNickname(VDSubWindow* dialog, panekit::VDSession session, bool UseDo
 }  // namespace
 
 const char* const kOutputSupportedKeys[29] = {
-    "VDCollate",      "Offset",           "OutputMethod",     "SendEMail",
-    "VDAuthentication", "VDSection",      "SecureName",       "SecureKey",
-    "SecureHidePass", "BoxName",          "BoxNumber",        "JobNameType",
-    "JobName",        "EmailAddress",     "UserType",         "UserName",
-    "UserKey",        "SectionName",      "SectionKey",       "CertServerType",
-    "CertServerNum",  "CertDomainName",   "CertDeptCode",     "CertDeptKey",
-    "CertServerNames", "NameServerEnable", "NameServerPublic", "PopupSecureMode",
+    "VDCollate",         "Offset",           "OutputMethod",     "SendEMail",
+    "VDAuthentication",  "VDSection",        "SecureName",       "SecureKey",
+    "SecureHidePass",    "BoxName",          "BoxNumber",        "JobNameType",
+    "JobName",           "EmailAddress",     "UserType",         "UserName",
+    "UserKey",           "SectionName",      "SectionKey",       "CertServerType",
+    "CertServerNum",     "CertDomainName",   "CertDeptCode",     "CertDeptKey",
+    "CertServerNames",   "NameServerEnable", "NameServerPublic", "PopupSecureMode",
     "NameCertServerType"};
 
 std::string OutputMainPlugin::CMPluginName() {

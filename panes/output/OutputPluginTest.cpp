@@ -1,13 +1,12 @@
 // The Output plug-in's objects: the pane table (21 rows, 672 bytes), the 29
 // keys in order, the context, the classes by name; and the print-time
 // sequence with test dialogs in the context.
-#include "OutputPlugin.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "OutputPlugin.h"
 #include "PanekitTestSupport.h"
 
 namespace {
@@ -30,10 +29,10 @@ TEST(OutputPlugin, ThePaneTableIsBuiltFromTheOutletsInItsOrder) {
   panekittest::Session session(m7ppd(), "m7", "Output");
   OutputPlugin plugin;
   const char* const outlets[] = {
-      "oOutput1MP",      "oSecure1M",       "oSecure2M",   "oSecure1P",    "oAccount1M",
-      "oAccount1P",      "oBox1M",          "oJobname1P",  "oAuthentic1M", "oIntermediate1M",
-      "oIntermediate2M", "oIntermediate3M", "oEmail1",     "oAdmin1M",     "oAdmin2M",
-      "oAdmin3M",        "oAdmin4M",        "oServerSet1M", "oPopup1M",    "oDetailSet",
+      "oOutput1MP",      "oSecure1M",       "oSecure2M",    "oSecure1P",    "oAccount1M",
+      "oAccount1P",      "oBox1M",          "oJobname1P",   "oAuthentic1M", "oIntermediate1M",
+      "oIntermediate2M", "oIntermediate3M", "oEmail1",      "oAdmin1M",     "oAdmin2M",
+      "oAdmin3M",        "oAdmin4M",        "oServerSet1M", "oPopup1M",     "oDetailSet",
       "oDetailInfo"};
   std::vector<std::shared_ptr<platform::widgets::Object>> objects = {
       std::make_shared<OutputMain1MP>(),     std::make_shared<SecurePrintDlg1M>(),
@@ -64,16 +63,17 @@ TEST(OutputPlugin, ThePaneTableIsBuiltFromTheOutletsInItsOrder) {
     const char* group;
     const char* variant;
     int kind;
-  } rows[] = {{"Main", "1MP", 1},        {"SecurePrint", "1M", 2}, {"SecurePrint", "2M", 2},
-              {"SecurePrint", "1P", 2},  {"AccountTrack", "1M", 2}, {"AccountTrack", "1P", 2},
-              {"StoreInBox", "1M", 2},   {"JobName", "1P", 2},     {"Authentication", "1M", 2},
-              {"NameServer", "1M", 2},   {"NameServer", "2M", 2},  {"NameServer", "3M", 2},
-              {"SendEmail", "1MP", 2},   {"Admin", "1M", 2},       {"Admin", "2M", 2},
-              {"Admin", "3M", 2},        {"Admin", "4M", 2},       {"ServerSet", "1M", 2},
-              {"Popup", "1M", 2},        {"DetailSet", nullptr, 2}, {nullptr, nullptr, 3}};
+  } rows[] = {{"Main", "1MP", 1},       {"SecurePrint", "1M", 2},  {"SecurePrint", "2M", 2},
+              {"SecurePrint", "1P", 2}, {"AccountTrack", "1M", 2}, {"AccountTrack", "1P", 2},
+              {"StoreInBox", "1M", 2},  {"JobName", "1P", 2},      {"Authentication", "1M", 2},
+              {"NameServer", "1M", 2},  {"NameServer", "2M", 2},   {"NameServer", "3M", 2},
+              {"SendEmail", "1MP", 2},  {"Admin", "1M", 2},        {"Admin", "2M", 2},
+              {"Admin", "3M", 2},       {"Admin", "4M", 2},        {"ServerSet", "1M", 2},
+              {"Popup", "1M", 2},       {"DetailSet", nullptr, 2}, {nullptr, nullptr, 3}};
   for (size_t i = 0; i < 21; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(table[i].group ? std::string(table[i].group) : "", rows[i].group ? rows[i].group : "");
+    EXPECT_EQ(table[i].group ? std::string(table[i].group) : "",
+              rows[i].group ? rows[i].group : "");
     EXPECT_EQ(table[i].variant ? std::string(table[i].variant) : "",
               rows[i].variant ? rows[i].variant : "");
     EXPECT_EQ(table[i].kind, rows[i].kind);
@@ -94,13 +94,13 @@ TEST(OutputPlugin, TheTwentyNineKeysInOrder) {
   std::vector<std::string> got;
   for (const auto& k : keys->items()) got.push_back(k->text());
   const std::vector<std::string> expected = {
-      "VDCollate",        "Offset",           "OutputMethod",     "SendEMail",
-      "VDAuthentication", "VDSection",        "SecureName",       "SecureKey",
-      "SecureHidePass",   "BoxName",          "BoxNumber",        "JobNameType",
-      "JobName",          "EmailAddress",     "UserType",         "UserName",
-      "UserKey",          "SectionName",      "SectionKey",       "CertServerType",
-      "CertServerNum",    "CertDomainName",   "CertDeptCode",     "CertDeptKey",
-      "CertServerNames",  "NameServerEnable", "NameServerPublic", "PopupSecureMode",
+      "VDCollate",         "Offset",           "OutputMethod",     "SendEMail",
+      "VDAuthentication",  "VDSection",        "SecureName",       "SecureKey",
+      "SecureHidePass",    "BoxName",          "BoxNumber",        "JobNameType",
+      "JobName",           "EmailAddress",     "UserType",         "UserName",
+      "UserKey",           "SectionName",      "SectionKey",       "CertServerType",
+      "CertServerNum",     "CertDomainName",   "CertDeptCode",     "CertDeptKey",
+      "CertServerNames",   "NameServerEnable", "NameServerPublic", "PopupSecureMode",
       "NameCertServerType"};
   EXPECT_EQ(got, expected);
 }
@@ -120,11 +120,16 @@ TEST(OutputPlugin, NamesAndClasses) {
   const struct {
     const char* name;
     const char* kindOf;
-  } cases[] = {{"AccountTrackDlg1M", "AccountTrackDlg"}, {"AccountTrackDlg1P", "AccountTrackDlg"},
-               {"SecurePrintDlg2M", "SecurePrintDlg1M"},  {"NameServerDlg3M", "NameServerDlg1M"},
-               {"AdminDlg4M", "AdminDlg2M"},             {"AdminDlg3M", "AdminDlg1M"},
-               {"OutputMain1MP", "VDPaneView"},          {"OutputDetailView", "VDDetailView"},
-               {"PopupDlg1M", "VDSubWindow"},            {"OutputPlugin", "VDPlugin"},
+  } cases[] = {{"AccountTrackDlg1M", "AccountTrackDlg"},
+               {"AccountTrackDlg1P", "AccountTrackDlg"},
+               {"SecurePrintDlg2M", "SecurePrintDlg1M"},
+               {"NameServerDlg3M", "NameServerDlg1M"},
+               {"AdminDlg4M", "AdminDlg2M"},
+               {"AdminDlg3M", "AdminDlg1M"},
+               {"OutputMain1MP", "VDPaneView"},
+               {"OutputDetailView", "VDDetailView"},
+               {"PopupDlg1M", "VDSubWindow"},
+               {"OutputPlugin", "VDPlugin"},
                {"OutputCoreView", "CorePDE"}};
   for (const auto& c : cases) {
     platform::widgets::ObjectRef o = classes.create(panekit::VDClassName(c.name));
@@ -218,9 +223,8 @@ TEST_F(PrintTime, WithTheNameServerThePopUpDialogIsNotShown) {
   EXPECT_EQ(keyboard.titles, std::vector<std::string>{kNickname});
   EXPECT_EQ(plugin.mPluginContext.popResult, 0);
   // Around its showing, with the nickname already its title.
-  EXPECT_EQ(nameServer.calls,
-            (std::vector<std::string>{std::string("before ") + kNickname,
-                                      std::string("after ") + kNickname}));
+  EXPECT_EQ(nameServer.calls, (std::vector<std::string>{std::string("before ") + kNickname,
+                                                        std::string("after ") + kNickname}));
   // The intermediate-server dialog has neither step.
   plugin.mPluginContext.oIntermediate = &intermediate;
   answer(intermediate, false);

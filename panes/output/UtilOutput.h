@@ -31,12 +31,13 @@ struct _SubWindowData {
 };
 
 // Sub-window data.
-void UtilOutput_SubWindowTypePW(const _SubWindowPair& saveSetting, const _SubWindowPair& showSetting,
-                                const _SubWindowPair& IDText, const _SubWindowPair& PasswordText,
-                                _SubWindowData* data);
+void UtilOutput_SubWindowTypePW(const _SubWindowPair& saveSetting,
+                                const _SubWindowPair& showSetting, const _SubWindowPair& IDText,
+                                const _SubWindowPair& PasswordText, _SubWindowData* data);
 bool UtilOutput_isLoadPreference(const panekit::VDDictionary* dict, const _SubWindowData& data);
 bool UtilOutput_isSavePreference(const _SubWindowData& data);
-void UtilOutput_loadDictBoolean(const panekit::VDDictionary* dict, platform::widgets::View* checkBox,
+void UtilOutput_loadDictBoolean(const panekit::VDDictionary* dict,
+                                platform::widgets::View* checkBox,
                                 const std::optional<std::string>& key);
 void UtilOutput_loadDictEditText(panekit::VDPaneObject* dialog, const panekit::VDDictionary* dict,
                                  platform::widgets::View* field,
@@ -73,8 +74,9 @@ bool IsNameServerPublicUserArgument(panekit::VDSession session);
 // The administrator list.
 void UtilOutput_AdminLoadFromAdminPlist(panelib::CTbl* table, const int32_t* ids, int count,
                                         panekit::VDSession session);
-void UtilOutput_AdminSaveValues(panekit::VDDictionary* dict, int ContainerType, panelib::CTbl* table,
-                                const int32_t* ids, int count, panekit::VDSession session);
+void UtilOutput_AdminSaveValues(panekit::VDDictionary* dict, int ContainerType,
+                                panelib::CTbl* table, const int32_t* ids, int count,
+                                panekit::VDSession session);
 void UtilOutput_AdminSaveToAdminPlist(AdminDlg1M* dialog, panekit::VDSession session);
 void UtilOutput_NameServerSetDefault(panekit::VDSession session);
 void UtilOutput_AdminIntermediatePublicSet2OnArgument(panekit::VDSession session);

@@ -94,8 +94,8 @@ void UtilOutput_AdminSaveValues(VDDictionary* dict, int ContainerType, panelib::
     if (!row || !row->key || !row->control) continue;
     if (row->kind == panelib::kKindCheckBox) {
       bool on = panelib::PDEControlDataGetIntValue(row, true) != 0;
-      panekit::MyTicketSetKeyValueArgument(dict, ContainerType, *row->key, on ? "True" : "False",
-                                           0, session);
+      panekit::MyTicketSetKeyValueArgument(dict, ContainerType, *row->key, on ? "True" : "False", 0,
+                                           session);
       continue;
     }
     std::optional<std::string> value = panelib::PDEControlDataGetPPDValueString(row);
@@ -163,7 +163,8 @@ void UtilOutput_NameServerSetDefault(panekit::VDSession session) {
 }
 
 void UtilOutput_AdminIntermediatePublicSet2OnArgument(panekit::VDSession session) {
-  std::string publicUser = panekit::CopyPPDDefaultItem(session, "NameServerPublic").value_or("True");
+  std::string publicUser =
+      panekit::CopyPPDDefaultItem(session, "NameServerPublic").value_or("True");
   if (platform::printing::PrintSettings* settings = settingsOf(session)) {
     for (const char* key : kNameServerIdentity) {
       settings->removeValue(key);

@@ -27,9 +27,9 @@ void storeText(panekit::VDDictionary* dict, int ContainerType, const _SubWindowP
 
 }  // namespace
 
-void UtilOutput_SubWindowTypePW(const _SubWindowPair& saveSetting, const _SubWindowPair& showSetting,
-                                const _SubWindowPair& IDText, const _SubWindowPair& PasswordText,
-                                _SubWindowData* data) {
+void UtilOutput_SubWindowTypePW(const _SubWindowPair& saveSetting,
+                                const _SubWindowPair& showSetting, const _SubWindowPair& IDText,
+                                const _SubWindowPair& PasswordText, _SubWindowData* data) {
   if (!data) return;
   data->saveSetting = saveSetting;
   data->showSetting = showSetting;
@@ -38,7 +38,8 @@ void UtilOutput_SubWindowTypePW(const _SubWindowPair& saveSetting, const _SubWin
 }
 
 bool UtilOutput_isLoadPreference(const panekit::VDDictionary* dict, const _SubWindowData& data) {
-  const panekit::Value* v = dict && data.saveSetting.Key ? dict->find(*data.saveSetting.Key) : nullptr;
+  const panekit::Value* v =
+      dict && data.saveSetting.Key ? dict->find(*data.saveSetting.Key) : nullptr;
   return v && v->isBoolean() && v->boolValue();
 }
 
@@ -46,7 +47,8 @@ bool UtilOutput_isSavePreference(const _SubWindowData& data) {
   return isOn(data.saveSetting.outlet);
 }
 
-void UtilOutput_loadDictBoolean(const panekit::VDDictionary* dict, platform::widgets::View* checkBox,
+void UtilOutput_loadDictBoolean(const panekit::VDDictionary* dict,
+                                platform::widgets::View* checkBox,
                                 const std::optional<std::string>& key) {
   Button* b = controlAs<Button>(checkBox);
   if (!b) return;
@@ -66,8 +68,7 @@ void UtilOutput_loadDictEditText(panekit::VDPaneObject* dialog, const panekit::V
 }
 
 int UtilOutput_CMLoadValues(panekit::VDPaneObject* dialog, panekit::VDDictionary* dict,
-                            int ContainerType, const _SubWindowData& data,
-                            panekit::VDSession) {
+                            int ContainerType, const _SubWindowData& data, panekit::VDSession) {
   if (ContainerType == panekit::kContainerUserPresets) {
     UtilOutput_loadDictBoolean(dict, data.saveSetting.outlet, data.saveSetting.Key);
     if (!isOn(data.saveSetting.outlet)) return 0;

@@ -2,14 +2,13 @@
 // tests with their exact or case-free comparisons, the administrator list
 // (load, save, write with the credential hand-over), the name-server
 // resets, the re-encryption, the lists' modes and links, and the icons.
-#include "UtilOutput.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "AdminDlg.h"
 #include "PanekitTestSupport.h"
+#include "UtilOutput.h"
 #include "bundle/PluginBundle.h"
 #include "plist/LibplistReader.h"
 #include "support/Files.h"
@@ -122,8 +121,8 @@ TEST_F(Helpers, SavingIntoTheTicketNeverLeavesTheDialogsOwnKeys) {
   SubDialog dialog(session.get());
   dialog.id->setStringValue("alice");
   dialog.password->setStringValue("1234");
-  ValueRef ticket = dictOf({{"SecureSaveConfig", text("True")},
-                            {"SecureDoNotShowDialog", text("False")}});
+  ValueRef ticket =
+      dictOf({{"SecureSaveConfig", text("True")}, {"SecureDoNotShowDialog", text("False")}});
   UtilOutput_CMSaveValues(&dialog, ticket.get(), panekit::kContainerJobTicket, dialog.data,
                           session.get(), false);
   EXPECT_FALSE(ticket->find("SecureSaveConfig"));
@@ -453,8 +452,7 @@ TEST_F(Helpers, TheSampleModelListEncryptsTheKeysAndTheNameServerPasswords) {
             (std::vector<std::string>{"UserKey", "SectionKey", "NameServerPassword",
                                       "NameServerProjectPassword"}));
   for (const char* key : {"NameServerPassword", "NameServerProjectPassword"}) {
-    auto stored =
-        panekit::MyCFStringCreateCopyWithEncodeArgument(key, "secret", "", session.get());
+    auto stored = panekit::MyCFStringCreateCopyWithEncodeArgument(key, "secret", "", session.get());
     ASSERT_TRUE(stored);
     EXPECT_NE(*stored, PDECoreNibbleEncode("secret")) << key;
   }
@@ -467,11 +465,10 @@ TEST(OutputIcons, TenTypesFromThePaneResources) {
   ASSERT_TRUE(bundle) << error;
   panekit::VDSessionRec session;
   session.Bundle = bundle.get();
-  const char* const names[] = {"Jobmanagement_print",     "Jobmanagement_Secure",
-                               "Jobmanagement_HDD",       "Jobmanagement_p_HDD",
-                               "Jobmanagement_Temporary", "Jobmanagement_Proof",
-                               "Authentication_on",       "Account_on",
-                               "Authentication_off",      "Account_off"};
+  const char* const names[] = {
+      "Jobmanagement_print",     "Jobmanagement_Secure", "Jobmanagement_HDD", "Jobmanagement_p_HDD",
+      "Jobmanagement_Temporary", "Jobmanagement_Proof",  "Authentication_on", "Account_on",
+      "Authentication_off",      "Account_off"};
   for (int type = 0; type < 10; ++type) {
     platform::widgets::ImageView view;
     DrawOutputIconArgument(&session, &view, type);

@@ -1,8 +1,7 @@
 // panekit's classes with the colour series' suffix.
-#include "PKClasses.h"
-
 #include "CorePDE.h"
 #include "IconedCell.h"
+#include "PKClasses.h"
 #include "VDOutlineView.h"
 
 namespace panekit {

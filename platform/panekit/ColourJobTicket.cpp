@@ -94,9 +94,8 @@ int MyTicketSetKeyValueArgument(VDDictionary* dict, int ContainerType, const std
   }
   std::optional<std::string> stored = text;
   if (encode) {
-    stored = MyCFStringCreateCopyWithEncodeArgument(key, text,
-                                                    MyCopyCustomEncryptionKeyArgument(session),
-                                                    session);
+    stored = MyCFStringCreateCopyWithEncodeArgument(
+        key, text, MyCopyCustomEncryptionKeyArgument(session), session);
   }
   if (!stored) {
     panelib::panelibLog("MyTicketSetKeyValueArgument: no stored form for " + key);

@@ -84,8 +84,8 @@ TEST(ColourCoreContext, TheProductIsTheLastWordWithoutParentheses) {
   const struct {
     const char* product;
     const char* expected;
-  } cases[] = {{"(tarvix M7)", "M7"},  {"tarvix M7", "M7"}, {"(M7)", "M7"},
-               {"( tarvix  K2 )", "K2"}, {"()", nullptr},   {"", nullptr}};
+  } cases[] = {{"(tarvix M7)", "M7"},    {"tarvix M7", "M7"}, {"(M7)", "M7"},
+               {"( tarvix  K2 )", "K2"}, {"()", nullptr},     {"", nullptr}};
   for (const auto& c : cases) {
     auto name = PDECoreProductNameFromPPD(c.product);
     if (c.expected) {

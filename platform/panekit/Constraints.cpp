@@ -1,10 +1,9 @@
 // The constraint rules: the one evaluator and panekit's pass.
-#include "PKConstraints.h"
-
 #include <cstring>
 #include <vector>
 
 #include "ControlAccess.h"
+#include "PKConstraints.h"
 #include "PKJobTicket.h"
 #include "PrintSettingsAccess.h"
 #include "VDPaneObject.h"
@@ -87,7 +86,8 @@ void changeValue(VDPaneObject& object, const _CSTRuleTable& rule, PDEControlData
 
 int enabledItemCount(const PDEControlData* row) {
   int count = panelib::PDEControlDataItemGetCount(row), enabled = 0;
-  for (int item = 1; item <= count; ++item) enabled += panelib::PDEControlDataItemIsEnabled(row, item);
+  for (int item = 1; item <= count; ++item)
+    enabled += panelib::PDEControlDataItemIsEnabled(row, item);
   return enabled;
 }
 

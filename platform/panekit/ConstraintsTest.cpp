@@ -1,12 +1,11 @@
 // The constraint evaluator (conditions, the postfix program with its group
 // stack and its ends) and panekit's pass with its actions, on a pane and a
 // dialog of the test's own over the recording fixture's PPD.
-#include "PKConstraints.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "PKConstraints.h"
 #include "PanekitTestSupport.h"
 #include "widgets/Button.h"
 #include "widgets/PopUpButton.h"
@@ -29,10 +28,10 @@ bool run(std::vector<int32_t> program, std::vector<bool> results) {
 
 TEST(CSTProgram, PostfixCasesOverTheirResults) {
   const std::vector<int32_t> orOfThree = {0, 1, kCSTOr, 2, kCSTOr, kCSTEnd};
-  const std::vector<int32_t> zeroOrOneAndTwo = {0, kCSTOpenGroup, 1, 2, kCSTAnd, kCSTCloseGroup,
-                                                kCSTOr, kCSTEnd};
-  const std::vector<int32_t> zeroOrOneThenAndTwo = {0, 1, kCSTOr, kCSTOpenGroup, 2,
-                                                    kCSTCloseGroup, kCSTAnd, kCSTEnd};
+  const std::vector<int32_t> zeroOrOneAndTwo = {0,       kCSTOpenGroup,  1,      2,
+                                                kCSTAnd, kCSTCloseGroup, kCSTOr, kCSTEnd};
+  const std::vector<int32_t> zeroOrOneThenAndTwo = {
+      0, 1, kCSTOr, kCSTOpenGroup, 2, kCSTCloseGroup, kCSTAnd, kCSTEnd};
   for (int bits = 0; bits < 8; ++bits) {
     bool a = bits & 1, b = bits & 2, c = bits & 4;
     EXPECT_EQ(run(orOfThree, {a, b, c}), a || b || c) << bits;
@@ -95,9 +94,9 @@ TEST(CSTCondition, TextsAndNumbers) {
   const struct {
     int32_t comparison;
     bool less, equal, greater;
-  } ordered[] = {{kCSTLess, true, false, false},       {kCSTGreater, false, false, true},
-                 {kCSTNotGreater, true, true, false},  {kCSTNotGreater2, true, true, false},
-                 {kCSTNotLess, false, true, true},     {kCSTNotLess2, false, true, true},
+  } ordered[] = {{kCSTLess, true, false, false},      {kCSTGreater, false, false, true},
+                 {kCSTNotGreater, true, true, false}, {kCSTNotGreater2, true, true, false},
+                 {kCSTNotLess, false, true, true},    {kCSTNotLess2, false, true, true},
                  {1099, false, false, false}};
   for (const auto& o : ordered) {
     _CSTCondition n = {"Key", "", 5, o.comparison};
@@ -110,8 +109,8 @@ TEST(CSTCondition, TextsAndNumbers) {
 }
 
 TEST(CSTCondition, ConditionsCountUpToTheirEndRecord) {
-  const _CSTCondition one[] = {{"A", "x", -1, kCSTEqual}, {"", "", -1, kCSTEnd},
-                               {"B", "y", -1, kCSTEqual}};
+  const _CSTCondition one[] = {
+      {"A", "x", -1, kCSTEqual}, {"", "", -1, kCSTEnd}, {"B", "y", -1, kCSTEqual}};
   EXPECT_EQ(PDECoreCSTConditionCount(one), 1u);
   EXPECT_EQ(PDECoreCSTConditionCount(nullptr), 0u);
   // The record's count (2 here, as in a 1P table) changes nothing.
@@ -148,12 +147,9 @@ class RulePane : public VDPaneView {
   const _KEYTABLE_UICST_PPD* CMPPDKeyTable(int* count) override {
     static const int32_t labelIds[] = {5};
     static const _ST_RELATED_ID related = {1, labelIds};
-    static const _KEYTABLE_UICST_PPD keys[] = {{"RecMode", 1, &related},
-                                               {"RecCheck", 2, nullptr},
-                                               {"SaveConfig", 3, nullptr},
-                                               {"Note", 4, nullptr},
-                                               {"DontShow", 6, nullptr},
-                                               {"", 0, nullptr}};
+    static const _KEYTABLE_UICST_PPD keys[] = {{"RecMode", 1, &related},   {"RecCheck", 2, nullptr},
+                                               {"SaveConfig", 3, nullptr}, {"Note", 4, nullptr},
+                                               {"DontShow", 6, nullptr},   {"", 0, nullptr}};
     *count = 6;
     return keys;
   }
@@ -181,10 +177,17 @@ struct RuleFixture : ::testing::Test {
 TEST_F(RuleFixture, AnUnboundCheckBoxIsComparedByItsState) {
   static const _CSTCondition saveOff[] = {{"SaveConfig", "UnChecked", 0, kCSTEqual},
                                           {"", "", -1, kCSTEnd}};
-  static const _CSTRuleTable rules[] = {
-      {kCSTKindValueChange, 0, 1, saveOff, 0, kFirst, {"DontShow", "UnChecked", 0, kCSTActionSet},
-       {"DontShow", "UnChecked", 0, kCSTActionSet}, 1, kGrey},
-      kEnd};
+  static const _CSTRuleTable rules[] = {{kCSTKindValueChange,
+                                         0,
+                                         1,
+                                         saveOff,
+                                         0,
+                                         kFirst,
+                                         {"DontShow", "UnChecked", 0, kCSTActionSet},
+                                         {"DontShow", "UnChecked", 0, kCSTActionSet},
+                                         1,
+                                         kGrey},
+                                        kEnd};
   RulePane pane(session.get(), kPaneKindSubWindow);
   pane.rules = rules;
   pane.dontShow->setState(1);
@@ -202,10 +205,17 @@ TEST_F(RuleFixture, AnUnboundCheckBoxIsComparedByItsState) {
 
 TEST_F(RuleFixture, APaneStoresWhatThePassChanged) {
   static const _CSTCondition fast[] = {{"RecMode", "Fast", -1, kCSTEqual}, {"", "", -1, kCSTEnd}};
-  static const _CSTRuleTable rules[] = {
-      {kCSTKindValueChange, 0, 1, fast, 0, kFirst, {"RecCheck", "True", 1, kCSTActionSet},
-       {"RecCheck", "True", 1, kCSTActionSet}, 0, nullptr},
-      kEnd};
+  static const _CSTRuleTable rules[] = {{kCSTKindValueChange,
+                                         0,
+                                         1,
+                                         fast,
+                                         0,
+                                         kFirst,
+                                         {"RecCheck", "True", 1, kCSTActionSet},
+                                         {"RecCheck", "True", 1, kCSTActionSet},
+                                         0,
+                                         nullptr},
+                                        kEnd};
   RulePane pane(session.get());
   pane.rules = rules;
   pane.pkUpdate();
@@ -220,12 +230,27 @@ TEST_F(RuleFixture, APaneStoresWhatThePassChanged) {
 TEST_F(RuleFixture, ASetActionOnAnEditTextPutsItsValueText) {
   static const _CSTCondition checked[] = {{"RecCheck", "True", -1, kCSTEqual},
                                           {"", "", -1, kCSTEnd}};
-  static const _CSTRuleTable rules[] = {
-      {kCSTKindValueChange, 0, 1, checked, 0, kFirst, {"Note", "", 0, kCSTActionSet},
-       {"Note", "", 0, kCSTActionSet}, 1, kGrey},
-      {kCSTKindValueChange, 0, 1, checked, 0, kFirst, {"RecMode", "", 3, kCSTActionNone},
-       {"RecMode", "", 3, kCSTActionNone}, 1, kGrey},
-      kEnd};
+  static const _CSTRuleTable rules[] = {{kCSTKindValueChange,
+                                         0,
+                                         1,
+                                         checked,
+                                         0,
+                                         kFirst,
+                                         {"Note", "", 0, kCSTActionSet},
+                                         {"Note", "", 0, kCSTActionSet},
+                                         1,
+                                         kGrey},
+                                        {kCSTKindValueChange,
+                                         0,
+                                         1,
+                                         checked,
+                                         0,
+                                         kFirst,
+                                         {"RecMode", "", 3, kCSTActionNone},
+                                         {"RecMode", "", 3, kCSTActionNone},
+                                         1,
+                                         kGrey},
+                                        kEnd};
   RulePane pane(session.get(), kPaneKindSubWindow);
   pane.rules = rules;
   pane.note->setStringValue("typed");
@@ -242,10 +267,17 @@ TEST_F(RuleFixture, ASetActionOnAnEditTextPutsItsValueText) {
 TEST_F(RuleFixture, GreyingTheSelectedItemMovesTheSelection) {
   static const _CSTCondition always[] = {{"RecCheck", "False", -1, kCSTEqual},
                                          {"", "", -1, kCSTEnd}};
-  static const _CSTRuleTable byKey[] = {
-      {kCSTKindGreyItems, 0, 1, always, 0, kFirst, {"RecMode", "Slow", -1, kCSTActionNone},
-       {"RecMode", "Slow", -1, kCSTActionNone}, 1, kGrey},
-      kEnd};
+  static const _CSTRuleTable byKey[] = {{kCSTKindGreyItems,
+                                         0,
+                                         1,
+                                         always,
+                                         0,
+                                         kFirst,
+                                         {"RecMode", "Slow", -1, kCSTActionNone},
+                                         {"RecMode", "Slow", -1, kCSTActionNone},
+                                         1,
+                                         kGrey},
+                                        kEnd};
   RulePane pane(session.get());
   pane.rules = byKey;
   ASSERT_EQ(pane.mode->numberOfItems(), 3u);
@@ -257,12 +289,27 @@ TEST_F(RuleFixture, GreyingTheSelectedItemMovesTheSelection) {
 
   // By index, two of three: the one item left disables the pop-up and its
   // label.
-  static const _CSTRuleTable byIndex[] = {
-      {kCSTKindGreyItems, 0, 1, always, 0, kFirst, {"RecMode", "", 1, kCSTActionNone},
-       {"RecMode", "", 1, kCSTActionNone}, 1, kGrey},
-      {kCSTKindGreyItems, 0, 1, always, 0, kFirst, {"RecMode", "", 2, kCSTActionNone},
-       {"RecMode", "", 2, kCSTActionNone}, 1, kGrey},
-      kEnd};
+  static const _CSTRuleTable byIndex[] = {{kCSTKindGreyItems,
+                                           0,
+                                           1,
+                                           always,
+                                           0,
+                                           kFirst,
+                                           {"RecMode", "", 1, kCSTActionNone},
+                                           {"RecMode", "", 1, kCSTActionNone},
+                                           1,
+                                           kGrey},
+                                          {kCSTKindGreyItems,
+                                           0,
+                                           1,
+                                           always,
+                                           0,
+                                           kFirst,
+                                           {"RecMode", "", 2, kCSTActionNone},
+                                           {"RecMode", "", 2, kCSTActionNone},
+                                           1,
+                                           kGrey},
+                                          kEnd};
   pane.rules = byIndex;
   pane.SpCTLSetKeyValue(1, "Best");
   pane.pkUpdate();
@@ -282,10 +329,17 @@ TEST_F(RuleFixture, GreyingTheSelectedItemMovesTheSelection) {
 TEST_F(RuleFixture, ConditionsReadThePrintSettingsForKeysWithoutAControl) {
   static const _CSTCondition enabled[] = {{"NameServerEnable", "True", 1, kCSTNotEqual},
                                           {"", "", -1, kCSTEnd}};
-  static const _CSTRuleTable rules[] = {
-      {kCSTKindValueChange, 0, 1, enabled, 0, kFirst, {"RecCheck", "True", 1, kCSTActionSet},
-       {"RecCheck", "True", 1, kCSTActionSet}, 1, kGrey},
-      kEnd};
+  static const _CSTRuleTable rules[] = {{kCSTKindValueChange,
+                                         0,
+                                         1,
+                                         enabled,
+                                         0,
+                                         kFirst,
+                                         {"RecCheck", "True", 1, kCSTActionSet},
+                                         {"RecCheck", "True", 1, kCSTActionSet},
+                                         1,
+                                         kGrey},
+                                        kEnd};
   RulePane pane(session.get());
   pane.rules = rules;
   const struct {

@@ -148,7 +148,8 @@ void CorePDE::chooseVariants() {
   for (const auto& c : chosen) {
     bool isDialogGroup = false;
     for (const _PaneKindTable& r : table) {
-      isDialogGroup = isDialogGroup || (textOrEmpty(r.group) == c.first && r.kind == kPaneKindSubWindow);
+      isDialogGroup =
+          isDialogGroup || (textOrEmpty(r.group) == c.first && r.kind == kPaneKindSubWindow);
     }
     if (!isDialogGroup) continue;
     VDSubWindow* dialog = c.second ? dynamic_cast<VDSubWindow*>(c.second->outlet) : nullptr;

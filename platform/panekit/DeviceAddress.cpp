@@ -1,8 +1,6 @@
 // The device address of the session's queue, from its device URI (libcups
 // separates it); a dnssd URI goes through the device-query programs'
 // DNS-SD resolver.
-#include "PKDeviceAddress.h"
-
 #include <arpa/inet.h>
 #include <cups/cups.h>
 
@@ -10,6 +8,7 @@
 #include <cstring>
 
 #include "DNSServiceResolver.h"
+#include "PKDeviceAddress.h"
 #include "dnssd/DNSSDService.h"
 
 namespace panekit {

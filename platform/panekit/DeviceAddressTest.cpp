@@ -2,10 +2,9 @@
 // an IPv6 literal, user info and ports left out, a dnssd URI through the
 // resolver; a host that could be taken for an option or holds a blank
 // gives none.
-#include "PKDeviceAddress.h"
-
 #include <gtest/gtest.h>
 
+#include "PKDeviceAddress.h"
 #include "dnssd/FakeDNSSDService.h"
 #include "support/NetNamespace.h"
 
@@ -79,8 +78,7 @@ TEST(DeviceAddress, AResolvedHostThatCouldBeAnOptionGivesNone) {
 }
 
 TEST(DeviceAddress, UsableAddresses) {
-  for (const char* ok : {"10.0.0.1", "::ffff:10.0.0.1", "printer", "m7.office.example.",
-                         "a-b.c"}) {
+  for (const char* ok : {"10.0.0.1", "::ffff:10.0.0.1", "printer", "m7.office.example.", "a-b.c"}) {
     EXPECT_TRUE(PDECoreIsUsableAddress(ok)) << ok;
   }
   for (const char* bad : {"", "-f", "a b", "a\nb", "host/path", "a_b", "[::1]", "ho$t"}) {

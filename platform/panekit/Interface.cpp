@@ -1,9 +1,8 @@
 // panekit's interface helpers: icons, indented summary labels, grey labels
 // and localized formats.
-#include "PKInterface.h"
-
 #include <sys/stat.h>
 
+#include "PKInterface.h"
 #include "bundle/PluginBundle.h"
 #include "widgets/Button.h"
 

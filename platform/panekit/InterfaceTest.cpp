@@ -1,9 +1,8 @@
 // Localized formats take their texts through "%@" and "%n$@" alone; icons
 // come from the plug-in's resources by relative folders of path elements.
-#include "PKInterface.h"
-
 #include <gtest/gtest.h>
 
+#include "PKInterface.h"
 #include "PanekitTestSupport.h"
 #include "bundle/PluginBundle.h"
 #include "support/Files.h"
@@ -40,10 +39,12 @@ TEST(SummaryLabel, IndentedByFourBlanks) {
 TEST(Icons, ComeFromTheResourcesByFolderAndName) {
   testsupport::TempDir dir;
   std::string folder = dir.file("Icons.plugin");
-  panekittest::writeFileMakingFolders(folder + "/Info.plist",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                         "<key>CFBundleIdentifier</key><string>xq.test.icons</string></dict></plist>");
-  panekittest::writeFileMakingFolders(folder + "/Resources/pv/JobManage/Jobmanagement_Secure.png", "png");
+  panekittest::writeFileMakingFolders(
+      folder + "/Info.plist",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+      "<key>CFBundleIdentifier</key><string>xq.test.icons</string></dict></plist>");
+  panekittest::writeFileMakingFolders(folder + "/Resources/pv/JobManage/Jobmanagement_Secure.png",
+                                      "png");
   std::string error;
   auto bundle = platform::bundle::PluginBundle::openResources(folder, &error);
   ASSERT_TRUE(bundle) << error;

@@ -1,7 +1,5 @@
 // panekit's property lists: the model list, the user presets list and the
 // administrator list, their paths and their atomic writes.
-#include "PKPropertyLists.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "PKPropertyLists.h"
 #include "bundle/PluginBundle.h"
 #include "plist/LibplistReader.h"
 #include "plist/PlistWriter.h"
@@ -23,7 +22,8 @@ namespace {
 using platform::bundle::isSafePathElement;
 
 std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+  for (size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size())) {
     text.replace(at, what.size(), with);
   }
   return text;
@@ -126,8 +126,8 @@ bool listWritable(const std::optional<std::string>& path) {
 
 bool writeList(const VDDictionary& dict, const std::string& path, mode_t mode) {
   if (!dict.isDictionary() || !ensureProductFolder(path, mode)) return false;
-  bool ok = platform::plist::writeFile(path, dict, platform::plist::Format::Xml,
-                                       static_cast<int>(mode));
+  bool ok =
+      platform::plist::writeFile(path, dict, platform::plist::Format::Xml, static_cast<int>(mode));
   if (!ok) platform::system::logMessage("panekit: cannot write the list " + path);
   return ok;
 }

@@ -2,8 +2,6 @@
 // path elements, that a missing list loads as empty, their modes, a link
 // at the path replaced and never followed, the writability test that
 // changes nothing, and the model list's sections.
-#include "PKPropertyLists.h"
-
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,6 +9,7 @@
 #include <unistd.h>
 
 #include "CFUtilities.h"
+#include "PKPropertyLists.h"
 #include "PanekitTestSupport.h"
 #include "support/Files.h"
 
@@ -43,8 +42,12 @@ TEST(Lists, PathsOfProductAndQueue) {
   panekittest::Folders folders;
   EXPECT_EQ(CreateUserPListPathString("M7", "office"), folders.userList("M7", "office"));
   EXPECT_EQ(CreateAdminPListPathString("M7", "office"), folders.adminList("M7", "office"));
-  for (auto bad : {std::pair<const char*, const char*>{"M7", "../office"}, {"M7", "a/b"},
-                   {"..", "office"}, {"", "office"}, {"M7", ""}, {".hidden", "q"}}) {
+  for (auto bad : {std::pair<const char*, const char*>{"M7", "../office"},
+                   {"M7", "a/b"},
+                   {"..", "office"},
+                   {"", "office"},
+                   {"M7", ""},
+                   {".hidden", "q"}}) {
     EXPECT_FALSE(CreateUserPListPathString(bad.first, bad.second)) << bad.first << bad.second;
     EXPECT_FALSE(CreateAdminPListPathString(bad.first, bad.second)) << bad.first << bad.second;
   }

@@ -1,7 +1,5 @@
 // The protected form of the colour plug-ins' edit texts: the nibble form,
 // and AES-256-GCM (libcrypto's EVP) for the encrypted keys.
-#include "PKProtectedValues.h"
-
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -13,6 +11,7 @@
 
 #include "CFUtilities.h"
 #include "PKPropertyLists.h"
+#include "PKProtectedValues.h"
 #include "TextEncodings.h"
 #include "values/Utf16.h"
 #include "veldora/InstallPaths.h"

@@ -1,11 +1,10 @@
 // The protected form of edit texts: the nibble form, the cipher's round
 // trips (a wrong key or damaged text gives nothing, an empty key text is
 // the default), the key text in force, the mask.
-#include "PKProtectedValues.h"
-
 #include <gtest/gtest.h>
 
 #include "PKPropertyLists.h"
+#include "PKProtectedValues.h"
 #include "PanekitTestSupport.h"
 #include "plist/PlistWriter.h"
 #include "support/Files.h"
@@ -80,10 +79,8 @@ TEST(StoredForm, EncryptedKeysAreSealedOthersOnlyEncoded) {
   EXPECT_FALSE(MyCFStringCreateCopyWithDecodeArgument("RecSecret", PDECoreNibbleEncode("pw4711"),
                                                       "", session));
   // Nothing to protect: an empty text stays empty.
-  EXPECT_EQ(MyCFStringCreateCopyWithEncodeArgument("RecSecret", "", "", session),
-            std::string());
-  EXPECT_EQ(MyCFStringCreateCopyWithDecodeArgument("RecSecret", "", "", session),
-            std::string());
+  EXPECT_EQ(MyCFStringCreateCopyWithEncodeArgument("RecSecret", "", "", session), std::string());
+  EXPECT_EQ(MyCFStringCreateCopyWithDecodeArgument("RecSecret", "", "", session), std::string());
   // Bytes that are no UTF-8 have no stored form and decode to nothing.
   EXPECT_FALSE(MyCFStringCreateCopyWithEncodeArgument("RecName", "\xff", "", session));
   EXPECT_FALSE(MyCFStringCreateCopyWithDecodeArgument("RecName", "/?", "", session));

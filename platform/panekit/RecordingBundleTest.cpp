@@ -152,18 +152,18 @@ TEST(RecordingBundle, CreationAndRestoreCallTheHooksInTheirOrder) {
     keys.push_back(kv.first);
     EXPECT_TRUE(kv.second->isString()) << kv.first;
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"RecCheck", "RecFlag", "RecLevel", "RecMode",
-                                            "RecName", "RecSecret"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"RecCheck", "RecFlag", "RecLevel", "RecMode", "RecName",
+                                            "RecSecret"}));
   EXPECT_EQ(r.setting("RecMode"), "Slow");
   EXPECT_EQ(r.setting("RecCheck"), "False");
   EXPECT_EQ(r.setting("RecFlag"), "False");
   EXPECT_EQ(r.setting("RecName"), "");
 
   r.host.reset();
-  EXPECT_EQ(r.hooks(), (std::vector<std::string>{"RecMain CMTerminate", "RecAlpha2M CMTerminate",
-                                                 "RecBeta1M CMTerminate", "RecDetail CMTerminate",
-                                                 "RecPlugin CMTerminate",
-                                                 "RecPlugin CMReleasePluginOutlet"}));
+  EXPECT_EQ(r.hooks(),
+            (std::vector<std::string>{"RecMain CMTerminate", "RecAlpha2M CMTerminate",
+                                      "RecBeta1M CMTerminate", "RecDetail CMTerminate",
+                                      "RecPlugin CMTerminate", "RecPlugin CMReleasePluginOutlet"}));
 }
 
 TEST(RecordingBundle, OnlyTheChosenVariantsLive) {
@@ -317,11 +317,10 @@ TEST(RecordingBundle, SaveAndSummary) {
   std::string error;
   EXPECT_TRUE(r.panel().saveValuesAndReturnError(&error));
   // Object by object: the print settings, then for a pane the user list.
-  EXPECT_EQ(r.hooks(), (std::vector<std::string>{"RecMain CMSaveValues 1", "RecMain CMSaveValues 2",
-                                                 "RecAlpha2M CMSaveValues 1",
-                                                 "RecBeta1M CMSaveValues 1",
-                                                 "RecDetail CMSaveValues 1",
-                                                 "RecDetail CMSaveValues 2"}));
+  EXPECT_EQ(r.hooks(),
+            (std::vector<std::string>{"RecMain CMSaveValues 1", "RecMain CMSaveValues 2",
+                                      "RecAlpha2M CMSaveValues 1", "RecBeta1M CMSaveValues 1",
+                                      "RecDetail CMSaveValues 1", "RecDetail CMSaveValues 2"}));
   // A pane's values go to the user list too, its check boxes as booleans.
   values::ValueRef user = plist::LibplistReader().readFile(r.folders.userList("R1", "rec"));
   ASSERT_TRUE(user);
@@ -341,7 +340,7 @@ TEST(RecordingBundle, SaveAndSummary) {
   EXPECT_EQ(r.panel().panelName(), "Recording");
   EXPECT_EQ(r.panel().panelKind(), "xq.veldora.test.Recording");
   EXPECT_TRUE(r.panel().shouldPrint());
-  EXPECT_TRUE(holds(r.hooks(), "RecPlugin CMShouldPrint"));
+  EXPECT_TRUE(holds(r.hooks(), "RecPlugin CMShouldPrint main=RecMain"));
 }
 
 }  // namespace

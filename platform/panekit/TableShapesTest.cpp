@@ -48,9 +48,16 @@ const _CSTCondition kNameServerOn[] = {{"NameServerEnable", "True", 1, kCSTNotEq
 const int32_t kProgram[] = {kCSTEnd};
 const _CSTOption kGrey[] = {{kCSTOptionGrey, 0}};
 const _CSTRuleTable kRules[] = {
-    {kCSTKindValueChange, 0, 1, kNameServerOn, 0, kProgram,
-     {"VDAuthentication", "True", 1, kCSTActionSet}, {"VDAuthentication", "True", 1, kCSTActionSet},
-     1, kGrey},
+    {kCSTKindValueChange,
+     0,
+     1,
+     kNameServerOn,
+     0,
+     kProgram,
+     {"VDAuthentication", "True", 1, kCSTActionSet},
+     {"VDAuthentication", "True", 1, kCSTActionSet},
+     1,
+     kGrey},
     {kCSTKindEnd, 0, 0, nullptr, 0, nullptr, {}, {}, 0, nullptr},
 };
 

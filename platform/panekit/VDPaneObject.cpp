@@ -158,7 +158,8 @@ panelib::CTbl* VDPaneObject::SpInitControls(const _CTLTable* table, int EnterKey
           if (keys[k].id != row.id || !keys[k].related) continue;
           for (int32_t r = 0; r < keys[k].related->count && keys[k].related->ids; ++r) {
             for (PDEControlData& label : table_->rows) {
-              if (label.id == keys[k].related->ids[r]) panelib::PDEControlDataSetHidden(&label, true);
+              if (label.id == keys[k].related->ids[r])
+                panelib::PDEControlDataSetHidden(&label, true);
             }
           }
         }
@@ -219,9 +220,9 @@ void VDPaneObject::pkLoadControl(PDEControlData* row, const Value& value, int) {
   if (!row) return;
   if (isEditKind(row->kind)) {
     if (!value.isString()) return;
-    std::optional<std::string> text =
-        row->kind == panelib::kKindEditUnicodeText ? SpDecode(*row->key, value.text())
-                                                   : std::optional<std::string>(value.text());
+    std::optional<std::string> text = row->kind == panelib::kKindEditUnicodeText
+                                          ? SpDecode(*row->key, value.text())
+                                          : std::optional<std::string>(value.text());
     if (!text) {
       // The value is not kept: its text would be a stored form, not the
       // user's text.

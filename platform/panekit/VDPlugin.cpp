@@ -14,6 +14,10 @@ platform::widgets::Window* VDPlugin::SpWaitingWindow() {
   return waitingWindow_.get();
 }
 
+VDPaneView* VDPlugin::SpGetMainPane() const {
+  return session_ && session_->core ? session_->core->pkMainPane() : nullptr;
+}
+
 void VDPlugin::SpSetPaneTable(const _PaneKindTable* table, size_t TableSize) {
   paneTable_.clear();
   if (!table) return;

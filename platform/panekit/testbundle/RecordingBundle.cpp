@@ -45,10 +45,11 @@ class Recorder : public Base {
     hook(name_, std::string("CMInitialize ") + (context_ ? "context" : "none"));
   }
   void CMSetSubWindow(const std::string& group, VDSubWindow* window) override {
-    hook(name_, "CMSetSubWindow " + group + " " +
-                    (window ? window->className().substr(0, window->className().size() -
-                                                                std::string(kColourClassSuffix).size())
-                            : std::string("none")));
+    hook(name_,
+         "CMSetSubWindow " + group + " " +
+             (window ? window->className().substr(
+                           0, window->className().size() - std::string(kColourClassSuffix).size())
+                     : std::string("none")));
   }
   int CMLoadValues(VDDictionary*, int type, bool preset) override {
     hook(name_, "CMLoadValues " + containerWord(type, preset));
@@ -73,12 +74,8 @@ const int32_t kLevelLabelIds[] = {105};
 const _ST_RELATED_ID kLevelLabel = {1, kLevelLabelIds};
 
 const _KEYTABLE_UICST_PPD kMainKeys[] = {
-    {"RecMode", 100, nullptr},
-    {"RecCheck", 101, nullptr},
-    {"RecLevel", 102, &kLevelLabel},
-    {"RecName", 103, nullptr},
-    {"RecFlag", 104, nullptr},
-    {"", 0, nullptr},
+    {"RecMode", 100, nullptr}, {"RecCheck", 101, nullptr}, {"RecLevel", 102, &kLevelLabel},
+    {"RecName", 103, nullptr}, {"RecFlag", 104, nullptr},  {"", 0, nullptr},
 };
 
 const _SummaryKeyTable kMainSummary[] = {
@@ -111,12 +108,36 @@ const _CSTOption kGrey[] = {{kCSTOptionGrey, 0}};
 // label. Best or the flag: the name becomes "auto". Checked: "Best" is
 // greyed in the mode pop-up.
 const _CSTRuleTable kMainRules[] = {
-    {kCSTKindValueChange, 0, 2, kFastUnchecked, 0, kAnd,
-     {"RecLevel", "High", 3, kCSTActionSet}, {"RecLevel", "High", 3, kCSTActionSet}, 1, kGrey},
-    {kCSTKindValueChange, 0, 2, kBestOrFlag, 0, kOr,
-     {"RecName", "auto", 0, kCSTActionSet}, {"RecName", "auto", 0, kCSTActionSet}, 0, nullptr},
-    {kCSTKindGreyItems, 0, 1, kChecked, 0, kFirst,
-     {"RecMode", "Best", -1, kCSTActionNone}, {"RecMode", "Best", -1, kCSTActionNone}, 1, kGrey},
+    {kCSTKindValueChange,
+     0,
+     2,
+     kFastUnchecked,
+     0,
+     kAnd,
+     {"RecLevel", "High", 3, kCSTActionSet},
+     {"RecLevel", "High", 3, kCSTActionSet},
+     1,
+     kGrey},
+    {kCSTKindValueChange,
+     0,
+     2,
+     kBestOrFlag,
+     0,
+     kOr,
+     {"RecName", "auto", 0, kCSTActionSet},
+     {"RecName", "auto", 0, kCSTActionSet},
+     0,
+     nullptr},
+    {kCSTKindGreyItems,
+     0,
+     1,
+     kChecked,
+     0,
+     kFirst,
+     {"RecMode", "Best", -1, kCSTActionNone},
+     {"RecMode", "Best", -1, kCSTActionNone},
+     1,
+     kGrey},
     {kCSTKindEnd, 0, 0, nullptr, 0, nullptr, {}, {}, 0, nullptr},
 };
 
@@ -200,9 +221,16 @@ const _CSTCondition kSaveOff[] = {
     {"", "", -1, kCSTEnd},
 };
 const _CSTRuleTable kAlphaRules[] = {
-    {kCSTKindValueChange, 0, 1, kSaveOff, 0, kFirst,
+    {kCSTKindValueChange,
+     0,
+     1,
+     kSaveOff,
+     0,
+     kFirst,
      {"AlphaDoNotShow", "UnChecked", 0, kCSTActionSet},
-     {"AlphaDoNotShow", "UnChecked", 0, kCSTActionSet}, 1, kGrey},
+     {"AlphaDoNotShow", "UnChecked", 0, kCSTActionSet},
+     1,
+     kGrey},
     {kCSTKindEnd, 0, 0, nullptr, 0, nullptr, {}, {}, 0, nullptr},
 };
 
@@ -340,7 +368,8 @@ class RecPlugin : public VDPlugin {
     return keys;
   }
   bool CMShouldPrint() override {
-    hook("RecPlugin", "CMShouldPrint");
+    hook("RecPlugin", std::string("CMShouldPrint main=") +
+                          (SpGetMainPane() == oMain.get() ? "RecMain" : "other"));
     return true;
   }
   void CMTerminate() override { hook("RecPlugin", "CMTerminate"); }
