@@ -464,9 +464,12 @@ bool ScriptRunner::panelCommand(const ScriptLine& line, std::string* error) {
   } else if (c == "hide") {
     p->panel->shouldHide();
   } else if (c == "save") {
-    out_ << "SAVE " << (p->panel->saveValuesAndReturnError(&why) ? "yes" : "no") << "\n";
+    // The answer's line follows what the panel printed meanwhile (an alert).
+    bool saved = p->panel->saveValuesAndReturnError(&why);
+    out_ << "SAVE " << (saved ? "yes" : "no") << "\n";
   } else if (c == "restore") {
-    out_ << "RESTORE " << (p->panel->restoreValuesAndReturnError(&why) ? "yes" : "no") << "\n";
+    bool restored = p->panel->restoreValuesAndReturnError(&why);
+    out_ << "RESTORE " << (restored ? "yes" : "no") << "\n";
   } else if (c == "summary") {
     platform::values::ValueRef summary = p->panel->summaryInfo();
     const Value* order = summary ? summary->find(pde::kSummaryDisplayOrder) : nullptr;

@@ -8,23 +8,12 @@
 #include <vector>
 
 #include "FakeFrameServices.h"
-#include "HelpBook.h"
 #include "PPDDataStorage.h"
 #include "PPDOptionParser.h"
 
 using namespace panesuite;
 
 namespace {
-
-FakeFrameServices& services() {
-  static FakeFrameServices* s = [] {
-    auto* made = new FakeFrameServices;
-    made->keepLines = false;
-    setHelpBookPathFormatForTesting("/nonexistent/veldora-fuzz/%@/PaneSuite.bundle");
-    return made;
-  }();
-  return *s;
-}
 
 void askAbout(PPDDataStorage& store, const std::string& keyword, const OptionList& options) {
   store.getFeatureKeyword(keyword);
@@ -47,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kLanguages[] = {"en",      "fr",    "de", "ja", "zh-Hans",
                                            "zh-Hant", "pt-BR", "nb", "",   "he"};
   if (size == 0) return 0;
-  FakeFrameServices& os = services();
+  FakeFrameServices& os = quietFrameServices();
   os.language = std::string(kLanguages[(data[0] & 0x7F) % 10]);
   os.major = 10;
   os.minor = (data[0] & 0x80) ? 6 : 5;

@@ -1,6 +1,9 @@
 // The recording frame services of the tests.
 #include "FakeFrameServices.h"
 
+#include "HelpBook.h"
+#include "system/SystemPaths.h"
+
 namespace panesuite {
 
 FakeFrameServices::FakeFrameServices() : previous_(setFrameServices(this)) {}
@@ -30,6 +33,18 @@ size_t FakeFrameServices::count(const std::string& line, bool prefix) const {
     if (prefix ? l.compare(0, line.size(), line) == 0 : l == line) ++n;
   }
   return n;
+}
+
+FakeFrameServices& quietFrameServices() {
+  static FakeFrameServices* services = [] {
+    auto* made = new FakeFrameServices;
+    made->keepLines = false;
+    setHelpBookPathFormatForTesting("/nonexistent/veldora-fuzz/%@/PaneSuite.bundle");
+    // The panels take shares of the diagnostics switch: never a real marker.
+    platform::system::setSystemPath("startlog", "/nonexistent/veldora-fuzz/startlog");
+    return made;
+  }();
+  return *services;
 }
 
 }  // namespace panesuite

@@ -44,6 +44,10 @@ class FakeFrameServices : public FrameServices {
   FrameServices* previous_;
 };
 
+// The services of a fuzz run, made once: lines dropped, the help book's
+// folder and the diagnostics marker where nothing exists.
+FakeFrameServices& quietFrameServices();
+
 class FakeHostCallback : public HostCallback {
  public:
   explicit FakeHostCallback(std::optional<std::string> bytes = std::nullopt)

@@ -116,6 +116,10 @@ class Slider : public Control {
   double tickMarkValueAtIndex(long index) const;
   const std::string& title() const { return title_; }
   void setTitle(std::string t) { title_ = std::move(t); }
+  // The title is the slider's one text, so its colour is the control's
+  // text colour (greyed while a pane shows the slider unavailable).
+  Color titleColor() const { return textColor(); }
+  void setTitleColor(Color c) { setTextColor(c); }
 
   // A user's move to a position, then the action.
   void userSet(double v);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "values/Utf16.h"
+#include "widgets/Window.h"
 
 namespace platform {
 namespace widgets {
@@ -120,6 +121,34 @@ std::shared_ptr<TextField> makeLabel(const std::string& text) {
   label->setEditable(false);
   label->setBezeled(false);
   return label;
+}
+
+namespace {
+
+// Ends the session of every field under view but keep; false when one
+// keeps its session open.
+bool endOtherSessions(View& view, const TextField* keep) {
+  if (auto* field = dynamic_cast<TextField*>(&view)) {
+    if (field != keep && field->isEditing() && !field->endEditing()) return false;
+  }
+  for (const auto& sub : view.subviews()) {
+    if (!endOtherSessions(*sub, keep)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool giveFocus(TextField& field) {
+  if (!field.isEditable()) return false;
+  if (Window* window = field.window()) {
+    if (!window->makeFirstResponder(&field)) return false;
+  } else {
+    View* top = &field;
+    while (top->superview()) top = top->superview();
+    if (!endOtherSessions(*top, &field)) return false;
+  }
+  return field.selectText();
 }
 
 }  // namespace widgets

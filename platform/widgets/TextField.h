@@ -123,5 +123,13 @@ class SecureTextField : public TextField {
 // A label: a text field that the user cannot edit.
 std::shared_ptr<TextField> makeLabel(const std::string& text);
 
+// The field takes the keyboard focus, as after an alert that sends the user
+// back to it: in a window through the window's first responder; in a view
+// outside a window (a print dialog's panel) a field being edited elsewhere
+// under the same top view ends its session first. Then the field's whole
+// text is selected. False when the field cannot be edited or the other
+// field keeps its session.
+bool giveFocus(TextField& field);
+
 }  // namespace widgets
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "widgets/TextField.h"
+#include "widgets/Window.h"
 
 namespace platform {
 namespace widgets {
@@ -125,6 +126,45 @@ TEST(TextField, AbortEndsWithoutCallbacksAndSelectTextSelectsAll) {
   EXPECT_TRUE(field.abortEditing());
   EXPECT_EQ(field.ends, 0);
   EXPECT_FALSE(field.abortEditing());
+}
+
+TEST(TextField, FocusMovesTheEditSessionToTheField) {
+  // A panel's view outside any window: the field edited before ends its
+  // session when another takes the focus.
+  auto top = std::make_shared<View>();
+  auto box = std::make_shared<View>();
+  auto name = std::make_shared<TextField>();
+  auto pin = std::make_shared<PinField>();
+  top->addSubview(box);
+  box->addSubview(name);
+  top->addSubview(pin);
+  name->setStringValue("bob");
+  pin->setStringValue("12");
+  ASSERT_TRUE(giveFocus(*name));
+  EXPECT_EQ(name->currentEditor()->selectedRange().length, 3u);
+  ASSERT_TRUE(giveFocus(*pin));
+  EXPECT_FALSE(name->isEditing());
+  EXPECT_EQ(pin->currentEditor()->selectedRange().length, 2u);
+  EXPECT_EQ(pin->ends, 0);
+  // A field that is not editable takes no focus; the other keeps it.
+  name->setEditable(false);
+  EXPECT_FALSE(giveFocus(*name));
+  EXPECT_TRUE(pin->isEditing());
+
+  // In a window the first responder moves.
+  Window window;
+  auto content = std::make_shared<View>();
+  auto first = std::make_shared<TextField>();
+  auto second = std::make_shared<TextField>();
+  content->addSubview(first);
+  content->addSubview(second);
+  window.setContentView(content);
+  ASSERT_TRUE(giveFocus(*first));
+  EXPECT_EQ(window.firstResponder(), first.get());
+  ASSERT_TRUE(giveFocus(*second));
+  EXPECT_EQ(window.firstResponder(), second.get());
+  EXPECT_FALSE(first->isEditing());
+  EXPECT_TRUE(second->isEditing());
 }
 
 }  // namespace

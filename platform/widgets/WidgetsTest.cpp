@@ -140,6 +140,38 @@ TEST(Slider, KeepsToItsRangeAndTickMarks) {
   EXPECT_DOUBLE_EQ(s.doubleValue(), 0);
 }
 
+TEST(Slider, HoldsTheStateAPaneSetsForItsLevels) {
+  // Five levels: tick-mark values only, one mark a level, 0 to 4; the
+  // level's text as its tool tip; greyed title while unavailable.
+  Slider s;
+  s.setAllowsTickMarkValuesOnly(true);
+  s.setNumberOfTickMarks(5);
+  s.setMinValue(0);
+  s.setMaxValue(4);
+  s.setIntValue(3);
+  s.setToolTip("Darker");
+  s.setEnabled(false);
+  s.setTitleColor(Color::DisabledControlText);
+  EXPECT_TRUE(s.allowsTickMarkValuesOnly());
+  EXPECT_EQ(s.numberOfTickMarks(), 5);
+  EXPECT_EQ(s.intValue(), 3);
+  EXPECT_EQ(s.stringValue(), "3");
+  EXPECT_EQ(s.toolTip(), "Darker");
+  EXPECT_FALSE(s.isEnabled());
+  EXPECT_TRUE(isGreyed(s.titleColor()));
+  EXPECT_TRUE(isGreyed(s.textColor()));
+  s.setTitleColor(Color::SelectedControlText);
+  EXPECT_FALSE(isGreyed(s.titleColor()));
+  // A user's move lands on a mark and sends the action.
+  Counter target;
+  s.setEnabled(true);
+  s.setTarget(&target);
+  s.setAction("hit:");
+  s.userSet(1.4);
+  EXPECT_EQ(s.intValue(), 1);
+  EXPECT_EQ(target.hits, 1);
+}
+
 class Rows : public TableViewDataSource, public TableViewDelegate {
  public:
   long numberOfRowsInTableView(TableView&) override { return 3; }
