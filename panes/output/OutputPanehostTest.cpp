@@ -49,6 +49,15 @@ TEST(OutputPanehost, ThePanelOfTheOutputPlugin) {
   auto r = p.run("panels\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "PANEL 1 xq.veldora.print.pde.M7.Output Output\n");
+  // Every interface file of the 21 objects loaded whole.
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(OutputPanehost, ASaveThatChangesNothingWritesNoList) {
+  Panehost p;
+  auto r = p.run("save 1\n");
+  EXPECT_EQ(r.out, "SAVE yes\n");
+  EXPECT_FALSE(testsupport::fileExists(p.dir.file("user/M7/m7.plist")));
 }
 
 TEST(OutputPanehost, PrintsWithNoDialogRegistered) {

@@ -239,15 +239,19 @@ bool CorePDE::shouldPrint() {
 
 bool CorePDE::saveValuesAndReturnError(std::string*) {
   VDDictionary* ticket = PDECoreGetPrintSettingVDDictionary(&session_);
-  VDDictionaryRef user;
+  VDDictionaryRef user, before;
   for (VDPaneObject* object : live_) {
     object->pkSave(ticket, kContainerJobTicket);
     bool save = false;
     if (object->pkIsDialog() || !object->CMIsSavePreference(&save) || !save) continue;
-    if (!user) user = CreateUserPlistVDDictionaryArgument(&session_);
+    if (!user) {
+      user = CreateUserPlistVDDictionaryArgument(&session_);
+      if (user) before = user->deepCopy(true);
+    }
     if (user) object->pkSave(user.get(), kContainerUserPresets);
   }
-  if (user) WriteUserPlistVDDictionaryArgument(&session_, *user);
+  // The user's list is written when the panes changed it.
+  if (user && !user->equals(*before)) WriteUserPlistVDDictionaryArgument(&session_, *user);
   return true;
 }
 
