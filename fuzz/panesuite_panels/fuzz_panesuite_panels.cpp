@@ -17,10 +17,10 @@
 #include "PDEPluginInterfaceG2.h"
 #include "PaneSuiteBundle.h"
 #include "bundle/PluginBundle.h"
-#include "widgets/Button.h"
 #include "printing/PageFormat.h"
 #include "printing/PrintSession.h"
 #include "printing/PrintSettings.h"
+#include "widgets/Button.h"
 
 using namespace panesuite;
 namespace widgets = platform::widgets;

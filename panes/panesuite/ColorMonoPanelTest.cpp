@@ -11,6 +11,7 @@ namespace panesuite {
 namespace {
 
 namespace widgets = platform::widgets;
+using testing::chooseItem;
 using testing::fixture;
 using testing::RecordingHost;
 using testing::summaryLines;
@@ -18,25 +19,14 @@ using Strings = std::vector<std::string>;
 
 class ColorMonoPanelTest : public testing::PanelTest {
  protected:
-  // The panel as the dialog opens it: made, its view, restored.
   std::shared_ptr<ColorMonoPanelController> opened(
       std::map<std::string, std::string> stored = {},
       const std::string& ppd = fixture("fixture-color-mono.ppd")) {
     host = std::make_shared<RecordingHost>(ppd, stored);
-    auto p = std::make_shared<ColorMonoPanelController>(std::make_shared<ColorMonoPanelModel>(
-        std::make_shared<PPDDataStorage>(host), std::make_shared<PrinterSettingHandler>(host)));
-    EXPECT_TRUE(p->panelView());
-    std::string error;
-    EXPECT_TRUE(p->restoreValuesAndReturnError(&error));
-    return p;
+    return testing::openedPanel<ColorMonoPanelController, ColorMonoPanelModel>(host);
   }
   std::shared_ptr<RecordingHost> host;
 };
-
-bool choose(widgets::PopUpButton* popUp, const std::string& title) {
-  long index = popUp->indexOfItemWithTitle(title);
-  return index >= 0 && popUp->userSelect(static_cast<size_t>(index));
-}
 
 // The sliders' labels and end labels.
 std::vector<widgets::TextField*> levelLabels(ColorMonoPanelController& p) {
@@ -106,7 +96,7 @@ TEST_F(ColorMonoPanelTest, TheGrayCorrectionDecidesTheSliders) {
 
 TEST_F(ColorMonoPanelTest, ManualLevelsAreStoredAndComeBackAfterThePrintersSetting) {
   auto p = opened();
-  ASSERT_TRUE(choose(p->ibGrayCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibGrayCorrection.get(), "Manual"));
   EXPECT_EQ(host->settings(),
             (Strings{"GrayCorrection=Manual", "QenBrightness=1", "QenContrast=3"}));
   p->ibsBrightness->userSet(3);
@@ -114,7 +104,7 @@ TEST_F(ColorMonoPanelTest, ManualLevelsAreStoredAndComeBackAfterThePrintersSetti
   // While the user moves them, the tool tips are the levels' keywords.
   EXPECT_EQ(p->ibsBrightness->toolTip(), "4");
   EXPECT_EQ(p->ibsContrast->toolTip(), "5");
-  ASSERT_TRUE(choose(p->ibGrayCorrection.get(), "Printer Setting"));
+  ASSERT_TRUE(chooseItem(p->ibGrayCorrection.get(), "Printer Setting"));
   EXPECT_EQ(host->settings(),
             (Strings{"GrayCorrection=PrinterS", "QenBrightness=PrinterS", "QenContrast=PrinterS"}));
   EXPECT_FALSE(p->ibsBrightness->isEnabled());
@@ -122,10 +112,10 @@ TEST_F(ColorMonoPanelTest, ManualLevelsAreStoredAndComeBackAfterThePrintersSetti
   EXPECT_EQ(p->ibsBrightness->intValue(), 3);
   EXPECT_EQ(p->ibsContrast->intValue(), 4);
   EXPECT_EQ(p->ibsContrast->toolTip(), "+2");
-  ASSERT_TRUE(choose(p->ibGrayCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibGrayCorrection.get(), "Manual"));
   EXPECT_EQ(host->settings(),
             (Strings{"GrayCorrection=Manual", "QenBrightness=4", "QenContrast=5"}));
-  ASSERT_TRUE(choose(p->ibGrayCorrection.get(), "Off"));
+  ASSERT_TRUE(chooseItem(p->ibGrayCorrection.get(), "Off"));
   EXPECT_EQ(host->settings(),
             (Strings{"GrayCorrection=FalseM", "QenBrightness=PrinterS", "QenContrast=PrinterS"}));
   // None of these asks the host.
@@ -153,12 +143,12 @@ TEST_F(ColorMonoPanelTest, WithoutGrayCorrectionOnlyTheColourModeIsShownStoredAn
 TEST_F(ColorMonoPanelTest, ARefusedColourModeComesBack) {
   auto p = opened();
   host->refused = {"ColorMode=BlackOnly"};
-  ASSERT_TRUE(choose(p->ibColorMode.get(), "Black Only"));
+  ASSERT_TRUE(chooseItem(p->ibColorMode.get(), "Black Only"));
   EXPECT_EQ(host->asked, Strings{"ColorMode=BlackOnly"});
   EXPECT_EQ(p->ibColorMode->indexOfSelectedItem(), 0);
   EXPECT_EQ(host->settings(), Strings());
   host->refused.clear();
-  ASSERT_TRUE(choose(p->ibColorMode.get(), "Black Only"));
+  ASSERT_TRUE(chooseItem(p->ibColorMode.get(), "Black Only"));
   EXPECT_EQ(host->settings(), Strings{"ColorMode=BlackOnly"});
 }
 
@@ -168,7 +158,7 @@ TEST_F(ColorMonoPanelTest, SavingStoresEveryChoiceWithoutAskingTheHost) {
   EXPECT_TRUE(p->saveValuesAndReturnError(&error));
   EXPECT_EQ(host->settings(), (Strings{"ColorMode=Gray", "GrayCorrection=PrinterS",
                                        "QenBrightness=PrinterS", "QenContrast=PrinterS"}));
-  ASSERT_TRUE(choose(p->ibGrayCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibGrayCorrection.get(), "Manual"));
   p->ibsBrightness->setIntValue(1);
   EXPECT_TRUE(p->saveValuesAndReturnError(&error));
   EXPECT_EQ(host->settings(), (Strings{"ColorMode=Gray", "GrayCorrection=Manual", "QenBrightness=2",

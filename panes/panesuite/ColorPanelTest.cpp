@@ -13,6 +13,7 @@ namespace panesuite {
 namespace {
 
 namespace widgets = platform::widgets;
+using testing::chooseItem;
 using testing::fixture;
 using testing::RecordingHost;
 using testing::summaryLines;
@@ -28,24 +29,14 @@ class ColorPanelTest : public testing::PanelTest {
     return std::make_shared<ColorPanelController>(std::make_shared<ColorPanelModel>(
         std::make_shared<PPDDataStorage>(host), std::make_shared<PrinterSettingHandler>(host)));
   }
-  // The panel as the dialog opens it: made, its view, restored.
   std::shared_ptr<ColorPanelController> opened(
       std::map<std::string, std::string> stored = {},
       const std::string& ppd = fixture("fixture-color.ppd")) {
-    auto p = made(stored, ppd);
-    EXPECT_TRUE(p->panelView());
-    std::string error;
-    EXPECT_TRUE(p->restoreValuesAndReturnError(&error));
-    return p;
+    host = std::make_shared<RecordingHost>(ppd, stored);
+    return testing::openedPanel<ColorPanelController, ColorPanelModel>(host);
   }
   std::shared_ptr<RecordingHost> host;
 };
-
-// A user's choice of the item with the title.
-bool choose(widgets::PopUpButton* popUp, const std::string& title) {
-  long index = popUp->indexOfItemWithTitle(title);
-  return index >= 0 && popUp->userSelect(static_cast<size_t>(index));
-}
 
 bool greyed(const widgets::Control* c) {
   return widgets::isGreyed(c->textColor());
@@ -190,14 +181,14 @@ TEST_F(ColorPanelTest, TheManualCorrectionsAreTheUsersOnlyUnderTheManualMethod) 
     EXPECT_EQ(selections(manualPopUps(*p)), (std::vector<long>{1, 2, 1, 1})) << c.method;
   }
   auto p = opened({{"MediaColor", "Auto"}});
-  EXPECT_TRUE(choose(p->ibColorCorrection.get(), "Manual"));
+  EXPECT_TRUE(chooseItem(p->ibColorCorrection.get(), "Manual"));
   for (auto* popUp : manualPopUps(*p)) EXPECT_TRUE(popUp->isEnabled());
   for (auto* label : manualLabels(*p)) EXPECT_FALSE(greyed(label));
   EXPECT_EQ(host->settings(),
             (Strings{"ManualCMYK=Euroscale", "ManualRGBGraphics=Natural", "ManualRGBImage=Photo",
                      "ManualRGBText=NoAdjust", "MediaColor=Manual"}));
-  EXPECT_TRUE(choose(p->ibCCRBGText.get(), "Vivid"));
-  EXPECT_TRUE(choose(p->ibCCCMYK.get(), "SWOP"));
+  EXPECT_TRUE(chooseItem(p->ibCCRBGText.get(), "Vivid"));
+  EXPECT_TRUE(chooseItem(p->ibCCCMYK.get(), "SWOP"));
   EXPECT_EQ(host->setting("ManualRGBText"), "Vivid");
   EXPECT_EQ(host->setting("ManualCMYK"), "SWOP");
   // The method and its choices are stored without asking the host.
@@ -211,7 +202,7 @@ TEST_F(ColorPanelTest, AnotherMethodStoresTheMethodListsFirstKeyUnderTheFourManu
   } cases[] = {{"Off", "FalseM"}, {"Automatic", "Auto"}, {"Printer Setting", "PrinterS"}};
   for (const auto& c : cases) {
     auto p = opened({{"MediaColor", "Manual"}});
-    ASSERT_TRUE(choose(p->ibColorCorrection.get(), c.title)) << c.title;
+    ASSERT_TRUE(chooseItem(p->ibColorCorrection.get(), c.title)) << c.title;
     EXPECT_EQ(host->settings(), (Strings{"ManualCMYK=PrinterS", "ManualRGBGraphics=PrinterS",
                                          "ManualRGBImage=PrinterS", "ManualRGBText=PrinterS",
                                          std::string("MediaColor=") + c.method}))
@@ -228,8 +219,8 @@ TEST_F(ColorPanelTest, AnotherMethodStoresTheMethodListsFirstKeyUnderTheFourManu
 
 TEST_F(ColorPanelTest, UnderThePrintersMethodThePopUpsKeepTheUsersChoices) {
   auto p = opened({{"MediaColor", "Manual"}});
-  ASSERT_TRUE(choose(p->ibCCRBGImage.get(), "Vivid"));
-  ASSERT_TRUE(choose(p->ibColorCorrection.get(), "Automatic"));
+  ASSERT_TRUE(chooseItem(p->ibCCRBGImage.get(), "Vivid"));
+  ASSERT_TRUE(chooseItem(p->ibColorCorrection.get(), "Automatic"));
   p->willShow();
   // The user's image choice stays, greyed; the other three show their
   // stored key, which is none of their items, so nothing is selected.
@@ -240,13 +231,13 @@ TEST_F(ColorPanelTest, UnderThePrintersMethodThePopUpsKeepTheUsersChoices) {
   EXPECT_EQ(Strings(lines.begin() + 3, lines.begin() + 8),
             (Strings{"Correction Method=Automatic", "RGB Images=Automatic", "RGB Text=Automatic",
                      "RGB Graphics=Automatic", "CMYK Colors=Automatic"}));
-  ASSERT_TRUE(choose(p->ibColorCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibColorCorrection.get(), "Manual"));
   EXPECT_EQ(host->setting("ManualRGBImage"), "Vivid");
   // A save remembers every position as the user's.
   std::string error;
-  ASSERT_TRUE(choose(p->ibCCRBGText.get(), "Natural"));
+  ASSERT_TRUE(chooseItem(p->ibCCRBGText.get(), "Natural"));
   EXPECT_TRUE(p->saveValuesAndReturnError(&error));
-  ASSERT_TRUE(choose(p->ibColorCorrection.get(), "Off"));
+  ASSERT_TRUE(chooseItem(p->ibColorCorrection.get(), "Off"));
   p->willShow();
   EXPECT_EQ(selections(manualPopUps(*p)), (std::vector<long>{0, 1, -1, -1}));
 }
@@ -288,7 +279,7 @@ TEST_F(ColorPanelTest, AnRGBLevelOnThePrintersSettingShowsThePrintersRGBMode) {
 
 TEST_F(ColorPanelTest, BalanceManualAgainRestoresTheEarlierLevels) {
   auto p = opened();
-  ASSERT_TRUE(choose(p->ibColorBalance.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibColorBalance.get(), "Manual"));
   EXPECT_EQ(host->asked,
             (Strings{"CyanBalance=1", "MagentaBalance=1", "YellowBalance=1", "BlackBalance=1"}));
   std::vector<widgets::Slider*> sliders = balanceSliders(*p);
@@ -300,7 +291,7 @@ TEST_F(ColorPanelTest, BalanceManualAgainRestoresTheEarlierLevels) {
   }
   const Strings levels = {"BlackBalance=5", "CyanBalance=2", "MagentaBalance=3", "YellowBalance=4"};
   EXPECT_EQ(host->settings(), levels);
-  ASSERT_TRUE(choose(p->ibColorBalance.get(), "Printer Setting"));
+  ASSERT_TRUE(chooseItem(p->ibColorBalance.get(), "Printer Setting"));
   EXPECT_EQ(host->settings(), (Strings{"BlackBalance=PrinterS", "CyanBalance=PrinterS",
                                        "MagentaBalance=PrinterS", "YellowBalance=PrinterS"}));
   p->willShow();
@@ -308,7 +299,7 @@ TEST_F(ColorPanelTest, BalanceManualAgainRestoresTheEarlierLevels) {
   // The greyed sliders keep the user's levels, each with its text.
   EXPECT_EQ(positions(sliders), (std::vector<long>{1, 2, 3, 4}));
   EXPECT_EQ(sliders[3]->toolTip(), "+2");
-  ASSERT_TRUE(choose(p->ibColorBalance.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibColorBalance.get(), "Manual"));
   EXPECT_EQ(host->settings(), levels);
 }
 
@@ -383,13 +374,13 @@ TEST_F(ColorPanelTest, ARefusedChoiceComesBackAndTheJobKeepsTheStoredOne) {
     auto p = opened();
     host->refused = {c.refused};
     widgets::PopUpButton* popUp = ((*p).*(c.popUp)).get();
-    ASSERT_TRUE(choose(popUp, c.title)) << c.refused;
+    ASSERT_TRUE(chooseItem(popUp, c.title)) << c.refused;
     EXPECT_EQ(popUp->indexOfSelectedItem(), c.back) << c.refused;
     EXPECT_EQ(host->settings(), c.stored) << c.refused;
   }
   auto p = opened();
   host->refused = {"MagentaBalance=1"};
-  ASSERT_TRUE(choose(p->ibColorBalance.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibColorBalance.get(), "Manual"));
   for (auto* s : balanceSliders(*p)) EXPECT_FALSE(s->isEnabled());
 
   // A refused level: the slider goes back to the stored one.
@@ -405,7 +396,7 @@ TEST_F(ColorPanelTest, ARefusedChoiceComesBackAndTheJobKeepsTheStoredOne) {
   EXPECT_EQ(p->ibCBWhiteBlack->toolTip(), "+1");
   EXPECT_EQ(summaryLines(p->summaryInfo())[12], "Black Balance=+1");
   host->refused = {"QenContrast=4"};
-  ASSERT_TRUE(choose(p->ibRGBCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibRGBCorrection.get(), "Manual"));
   p->ibRGBContrast->userSet(3);
   EXPECT_EQ(host->setting("QenContrast"), "1");
   EXPECT_EQ(p->ibRGBContrast->intValue(), 0);
@@ -413,9 +404,9 @@ TEST_F(ColorPanelTest, ARefusedChoiceComesBackAndTheJobKeepsTheStoredOne) {
 
 TEST_F(ColorPanelTest, SavingStoresEveryChoiceAndAsksForTheModesAndLevels) {
   auto p = opened();
-  ASSERT_TRUE(choose(p->ibGenColorMode.get(), "Grayscale"));
-  ASSERT_TRUE(choose(p->ibColorCorrection.get(), "Manual"));
-  ASSERT_TRUE(choose(p->ibColorBalance.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibGenColorMode.get(), "Grayscale"));
+  ASSERT_TRUE(chooseItem(p->ibColorCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibColorBalance.get(), "Manual"));
   p->ibCBBlueYellow->userSet(2);
   host->asked.clear();
   std::string error;
@@ -443,15 +434,15 @@ TEST_F(ColorPanelTest, SavingStoresEveryChoiceAndAsksForTheModesAndLevels) {
 
 TEST_F(ColorPanelTest, SavingUnderThePrintersSettingForgetsTheManualLevels) {
   auto p = opened();
-  ASSERT_TRUE(choose(p->ibRGBCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibRGBCorrection.get(), "Manual"));
   p->ibRGBContrast->userSet(4);
-  ASSERT_TRUE(choose(p->ibRGBCorrection.get(), "Printer Setting"));
+  ASSERT_TRUE(chooseItem(p->ibRGBCorrection.get(), "Printer Setting"));
   std::string error;
   EXPECT_TRUE(p->saveValuesAndReturnError(&error));
   p->willShow();
   // The save remembered the printer's setting as the levels.
   EXPECT_EQ(positions(rgbSliders(*p)), (std::vector<long>{0, 0, 0}));
-  ASSERT_TRUE(choose(p->ibRGBCorrection.get(), "Manual"));
+  ASSERT_TRUE(chooseItem(p->ibRGBCorrection.get(), "Manual"));
   EXPECT_EQ(host->setting("QenContrast"), "1");
 }
 
