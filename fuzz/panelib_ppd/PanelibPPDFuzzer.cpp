@@ -1,8 +1,10 @@
 // Arbitrary bytes as the queue's PPD that the host hands the mono panes:
 // libcups reads it (with the defaults marked, or not, by the first byte),
 // then the library makes every option's records, searches them by each
-// choice, asks the PPD questions the panes ask, and fills controls of every
-// kind from the options through the control-data and pane tables.
+// choice, asks the PPD questions the panes ask, fills controls of every
+// kind from the options through the control-data and pane tables, and runs
+// the UI-constraint engine over controls of the first options with each of
+// their choices stored, and the document paper's page-size key.
 #include <cups/ppd.h>
 
 #include <cstddef>
@@ -12,8 +14,13 @@
 
 #include "../common/MemoryFile.h"
 #include "ControlData.h"
+#include "DocumentPaper.h"
+#include "JobTicket.h"
 #include "PPDUIOption.h"
 #include "PaneTable.h"
+#include "TicketStore.h"
+#include "UIConstraints.h"
+#include "pdehost/ExtensionHost.h"
 #include "system/Log.h"
 #include "widgets/Button.h"
 #include "widgets/PopUpButton.h"
@@ -88,6 +95,67 @@ void fillControls(ppd_file_t* ppd, const ppd_option_t* option) {
   getLocalizeValueFromControl(&pane[1], ppd);
 }
 
+// The engine as a pane runs it, over a pop-up and a check box for each of
+// the first options, as the host opens the queue.
+void runConstraintEngine(const std::string& path, const std::vector<ppd_option_t*>& options) {
+  std::string error;
+  auto printer = platform::printing::Printer::open("t9", path, "", &error);
+  if (!printer || !printer->ppd()) return;
+  auto callback = std::make_shared<platform::pdehost::HostCallback>(printer, "en", nullptr);
+  CoreContext context;
+  SessionRecord session{nullptr, callback.get(), &context, nullptr};
+  PDECoreOnInitialize(&session);
+  GetPaperNameByStandardTicketArgument(&session);
+
+  constexpr size_t kControls = 6;
+  std::vector<std::string> keywords;
+  for (size_t i = 0; i < options.size() && keywords.size() < kControls; ++i) {
+    keywords.push_back(options[i]->keyword);
+  }
+  std::vector<PPDKeyTableRow> keyTable;
+  std::vector<ControlDataDef> defs;
+  std::vector<std::unique_ptr<PopUpButton>> popUps;
+  std::vector<std::unique_ptr<Button>> boxes;
+  TextField label;
+  static const int32_t related[] = {1000, -1};
+  static const RelatedControls relatedControls = {1, related};
+  for (size_t i = 0; i < keywords.size(); ++i) {
+    const char* k = keywords[i].c_str();
+    int32_t id = static_cast<int32_t>(2 * i + 1);
+    keyTable.push_back({k, id, &relatedControls});
+    popUps.push_back(std::make_unique<PopUpButton>());
+    boxes.push_back(std::make_unique<Button>());
+    initPopupByPPD(printer->ppd(), popUps.back().get(), keywords[i]);
+    defs.push_back({id, popUps.back().get(), kKindPopUp, k});
+    defs.push_back({id + 1, boxes.back().get(), kKindCheckBox, k});
+  }
+  keyTable.push_back({"", 0, nullptr});
+  defs.push_back({1000, &label, kKindStaticText, "label"});
+  std::unique_ptr<CTbl> table;
+  CTblCreate(&table, defs.data(), static_cast<int>(defs.size()), printer->ppd());
+
+  UIConstraintsPPDInitializeArgument(printer->ppd(), &context.CstList);
+  int32_t count = 0;
+  const std::vector<PPDConstraint>* selected =
+      CreateUIConstrainstPPDListForEveryUserPaneArgument(keyTable.data(), &count, &context.CstList);
+  auto pass = [&] {
+    mEnableALL(table.get());
+    UpdateUIConstraintsPPDArgument(selected, count, keyTable.data(),
+                                   static_cast<int32_t>(keyTable.size()), table.get(), &session);
+  };
+  pass();
+  ValueRef ticket = PDECoreGetModelDictionary(&session);
+  for (size_t i = 0; ticket && i < keywords.size(); ++i) {
+    const ppd_option_t* option = ppdFindOption(printer->ppd(), keywords[i].c_str());
+    for (int c = 0; option && c < option->num_choices && c < 4; ++c) {
+      ticket->set(keywords[i], platform::values::Value::makeString(option->choices[c].choice));
+      pass();
+    }
+  }
+  ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&context.CstList);
+  UIConstraintsPPDFinalize(&context.CstList);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -109,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CreatePPDInstallableOptionDict(ppd);
   CreatePPDConstraintsArray(ppd);
+  runConstraintEngine(file->path(), options);
   ppdClose(ppd);
   return 0;
 }

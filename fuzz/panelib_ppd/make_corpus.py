@@ -11,7 +11,7 @@ from seeds import write_seeds  # noqa: E402
 TESTDATA = os.path.join(HERE, "..", "..", "panes", "panelib", "testdata")
 
 seeds = {}
-for name in ("options", "latin1", "sjis", "utf8"):
+for name in ("options", "constraints", "latin1", "sjis", "utf8"):
     with open(os.path.join(TESTDATA, name + ".ppd"), "rb") as f:
         text = f.read()
     seeds[name + "-marked"] = b"\x01" + text

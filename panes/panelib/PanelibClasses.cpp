@@ -2,6 +2,7 @@
 #include "PanelibClasses.h"
 
 #include "Trace.h"
+#include "VDTextField.h"
 
 #ifndef PANELIB_CLASS_SUFFIX
 #error "PANELIB_CLASS_SUFFIX names the bundle's class-name suffix"
@@ -18,7 +19,11 @@ std::string suffixedClassName(const std::string& name) {
 }
 
 bool registerPanelibClasses(platform::widgets::ClassTable& classes) {
-  return classes.add(suffixedClassName("VDDebug"), "NSObject", platform::widgets::maker<VDDebug>());
+  using platform::widgets::maker;
+  return classes.add(suffixedClassName("VDDebug"), "NSObject", maker<VDDebug>()) &&
+         classes.add(suffixedClassName("VDTextField"), "NSTextField", maker<VDTextField>()) &&
+         classes.add(suffixedClassName("VDSecureTextField"), "NSSecureTextField",
+                     maker<VDSecureTextField>());
 }
 
 }  // namespace panelib

@@ -13,7 +13,8 @@ const char* panelibClassSuffix();
 // name + "_" + the suffix.
 std::string suffixedClassName(const std::string& name);
 
-// Adds the library's classes to the bundle's class table ("VDDebug_...");
+// Adds the library's classes to the bundle's class table ("VDDebug_...",
+// the text fields "VDTextField_..." and "VDSecureTextField_...");
 // false when one cannot be added.
 bool registerPanelibClasses(platform::widgets::ClassTable& classes);
 

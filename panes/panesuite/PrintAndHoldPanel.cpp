@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "IntegerValueFormatter.h"
-#include "LocalizedFormat.h"
 #include "OSUtility.h"
 #include "PaneSuiteBundle.h"
 #include "StringValueFormatter.h"
 #include "TraceLine.h"
+#include "bundle/LocalizedFormat.h"
 
 namespace panesuite {
 
@@ -81,7 +81,7 @@ FeatureStrings PrintAndHoldPanelModel::getFeatureDisplayStrings() {
   FeatureStrings strings = PDEModel::getFeatureDisplayStrings();
   strings[kPrintTo] = localizedString("PrintTo:");
   strings[kUserName] = localizedString("username:");
-  strings[kHoldKey] = formatLocalized(localizedString("PIN:"), kPinForm);
+  strings[kHoldKey] = platform::bundle::formatLocalized(localizedString("PIN:"), kPinForm);
   strings[kLoggedInUser] = localizedString("UseLoggedInUserName");
   return strings;
 }
@@ -315,7 +315,8 @@ bool PrintAndHoldPanelController::showAlertMsg(const std::string&, long forPNHOp
   if (forPNHOption == 0) {
     if (ibtPin->length() >= 4) return false;
     widgets::Alert alert;
-    alert.messageText = formatLocalized(localizedString("EnterValidPinMsg"), kPinLength);
+    alert.messageText =
+        platform::bundle::formatLocalized(localizedString("EnterValidPinMsg"), kPinLength);
     alert.runModal();
     if (ibtPin) widgets::giveFocus(*ibtPin.get());
     return true;

@@ -74,6 +74,9 @@ TEST(OptionString, HostileValuesRoundTripThroughCupsParseOptions) {
 TEST(SecretKeys, MaskTheKnownSecretsByTheirLastPart) {
   EXPECT_TRUE(isSecretKey("JRHOLDKEY"));
   EXPECT_TRUE(isSecretKey("T9/queue/xq.veldora.printers.T9.secureKey"));
+  // As the filters read it: the name without regard to case.
+  EXPECT_TRUE(isSecretKey("xq.veldora.printers.T9.SecureKey"));
+  EXPECT_FALSE(isSecretKey("xq.veldora.printers.T9.secureKeys"));
   EXPECT_FALSE(isSecretKey("VDTolvern"));
   EXPECT_EQ(maskedValue("47\xC3\xB6"), "***");
 }

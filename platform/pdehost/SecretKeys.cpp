@@ -1,6 +1,8 @@
 // The secret keys. Each pane adds the keys of its own secrets here.
 #include "pdehost/SecretKeys.h"
 
+#include <strings.h>
+
 #include "values/Utf16.h"
 
 namespace platform {
@@ -26,8 +28,9 @@ const char* const kSecretKeys[] = {
 
 bool isSecretKey(const std::string& key) {
   std::string last = key.substr(key.rfind('/') + 1);
+  // The filters look job options up without regard to case.
   for (const char* secret : kSecretKeys) {
-    if (last == secret) return true;
+    if (strcasecmp(last.c_str(), secret) == 0) return true;
   }
   return false;
 }

@@ -7,7 +7,8 @@
 namespace platform {
 namespace pdehost {
 
-// Whether the key (the last part of a nested key) names a secret.
+// Whether the key (the last part of a nested key) names a secret, in any
+// case.
 bool isSecretKey(const std::string& key);
 
 // One "*" per character (UTF-16 unit) of the value.

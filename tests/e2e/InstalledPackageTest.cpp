@@ -19,6 +19,7 @@
 #include "support/Process.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
+#include "veldora/InstallPaths.h"
 
 namespace {
 
@@ -75,6 +76,17 @@ TEST_F(InstalledLayout, DataGoesToTheModelFolderTheRendererBundleAndThePpdFolder
         << lang;
   for (const char* ppd : {"veldora-tarvix-m7.ppd", "veldora-tarvix-t9.ppd"})
     EXPECT_TRUE(installed(paths_.ppdDir + "/" + ppd)) << ppd;
+}
+
+TEST_F(InstalledLayout, TheMonoPaneBundlesGoToThePanesFolder) {
+  const std::string panes = veldora::paths::kPanesDir;
+  for (const char* name : {"Tolvern", "Security"}) {
+    std::string bundle = panes + "/" + name + ".plugin";
+    EXPECT_TRUE(installed(bundle + "/" + name + ".so")) << name;
+    EXPECT_TRUE(installed(bundle + "/Info.plist")) << name;
+    EXPECT_TRUE(installed(bundle + "/Resources/en.lproj/Localizable.strings")) << name;
+    EXPECT_TRUE(installed(bundle + "/Resources/T9/" + name + "PDE.plist")) << name;
+  }
 }
 
 TEST_F(InstalledLayout, SamplePpdsPassCupstestppdWithTheInstalledFilters) {

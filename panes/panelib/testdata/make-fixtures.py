@@ -2,8 +2,11 @@
 """Writes the PPD fixtures of the pane library's tests: options.ppd (the
 option shapes the records meet: a default outside the choices, choice keys
 that are prefixes of each other, case twins, page sizes, installable options
-and constraints, the two mono pane options) and one small PPD per language
-encoding (ISOLatin1, JIS83-RKSJ, UTF-8) whose texts are written in it."""
+and constraints, the two mono pane options), constraints.ppd (the UI constraints the
+engine meets against the two mono pane options: an item, a whole control, a
+check box, a last item, the page size, custom page sizes) and one small PPD
+per language encoding (ISOLatin1, JIS83-RKSJ, UTF-8) whose texts are written
+in it."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -100,6 +103,86 @@ OPTIONS = """
 *CloseUI: *VDPrintMode
 """
 
+CONSTRAINTS = """
+*OpenGroup: InstallableOptions/Installed Options
+*OpenUI *OptFlash/Flash Memory: Boolean
+*DefaultOptFlash: True
+*OptFlash False/Not Installed: ""
+*OptFlash True/Installed: ""
+*CloseUI: *OptFlash
+*CloseGroup: InstallableOptions
+
+*UIConstraints: *Duplex DuplexTumble *VDPrintMode Hold
+*UIConstraints: *OptFlash False *VDPrintMode
+*UIConstraints: *VDPrintMode Secure *VDTolvern True
+*UIConstraints: *Duplex DuplexNoTumble *VDStaple Corner
+*UIConstraints: *PageSize A3 *VDPrintMode Store
+*UIConstraints: *Duplex DuplexTumble *InputSlot Tray2
+*UIConstraints: *Duplex duplextumble *VDPrintMode Proof
+
+*OpenUI *PageSize/Media Size: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "12 12 583 830"
+*ImageableArea A3/A3: "12 12 830 1179"
+*ImageableArea Letter/US Letter: "12 12 600 780"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension A3/A3: "842 1191"
+*PaperDimension Letter/US Letter: "612 792"
+*VariablePaperSize: True
+*MaxMediaWidth: "900"
+*MaxMediaHeight: "1300"
+*HWMargins: 0 0 0 0
+*CustomPageSize True: "pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice"
+*ParamCustomPageSize Width: 1 points 200 900
+*ParamCustomPageSize Height: 2 points 300 1300
+*ParamCustomPageSize WidthOffset: 3 points 0 0
+*ParamCustomPageSize HeightOffset: 4 points 0 0
+*ParamCustomPageSize Orientation: 5 int 0 0
+
+*OpenUI *InputSlot/Paper Source: PickOne
+*DefaultInputSlot: Tray1
+*InputSlot Tray1/Tray 1: ""
+*InputSlot Tray2/Tray 2: ""
+*CloseUI: *InputSlot
+*OpenUI *Duplex/Two-Sided: PickOne
+*DefaultDuplex: None
+*Duplex None/Off: ""
+*Duplex DuplexNoTumble/Long Edge: ""
+*Duplex DuplexTumble/Short Edge: ""
+*CloseUI: *Duplex
+*OpenUI *VDStaple/Staple: PickOne
+*DefaultVDStaple: None
+*VDStaple None/Off: ""
+*VDStaple Corner/Corner: ""
+*CloseUI: *VDStaple
+
+*OpenUI *VDTolvern/Job Accounting: Boolean
+*DefaultVDTolvern: False
+*VDTolvern False/Off: ""
+*VDTolvern True/On: ""
+*CloseUI: *VDTolvern
+*OpenUI *VDPrintMode/Print Mode: PickOne
+*DefaultVDPrintMode: Print
+*VDPrintMode Print/Print: ""
+*VDPrintMode Store/Store: ""
+*VDPrintMode Hold/Hold: ""
+*VDPrintMode Secure/Secure Print: ""
+*VDPrintMode Proof/Proof and Hold: ""
+*CloseUI: *VDPrintMode
+"""
+
 # The texts of the encoding fixtures: option text, first choice text; the
 # second choice has a long text that libcups cuts to its 80-byte field.
 TEXTS = {
@@ -117,6 +200,9 @@ def write(name, text, codec="ascii"):
 def main():
     write("options.ppd", HEADER.format(language="English", encoding="ISOLatin1",
                                        pcfile="OPTIONS.PPD", model="Options Fixture") + OPTIONS)
+    write("constraints.ppd", HEADER.format(language="English", encoding="ISOLatin1",
+                                           pcfile="CONSTR.PPD", model="Constraints Fixture")
+          + CONSTRAINTS)
     for name, (encoding, language, codec, option, first, long_text) in TEXTS.items():
         body = HEADER.format(language=language, encoding=encoding,
                              pcfile=name.upper() + ".PPD", model=name + " Fixture")

@@ -2,9 +2,10 @@
 // in a translation shown as it stands.
 #include <gtest/gtest.h>
 
-#include "LocalizedFormat.h"
+#include "bundle/LocalizedFormat.h"
 
-namespace panesuite {
+namespace platform {
+namespace bundle {
 namespace {
 
 TEST(LocalizedFormat, PutsTheValuesInOrderOrByPositionAndNothingElse) {
@@ -27,7 +28,10 @@ TEST(LocalizedFormat, PutsTheValuesInOrderOrByPositionAndNothingElse) {
   };
   for (const auto& c : cases) EXPECT_EQ(formatLocalized(c.format, pin), c.shown) << c.format;
   EXPECT_EQ(formatLocalized("J\xC3\xB6rg %@", {"\xC3\xA9"}), "J\xC3\xB6rg \xC3\xA9");
+  // A value is never read as a format itself.
+  EXPECT_EQ(formatLocalized("%@ and %@", {"%@ %s", "x"}), "%@ %s and x");
 }
 
 }  // namespace
-}  // namespace panesuite
+}  // namespace bundle
+}  // namespace platform

@@ -1,7 +1,8 @@
 // Localized texts with values.
-#include "LocalizedFormat.h"
+#include "bundle/LocalizedFormat.h"
 
-namespace panesuite {
+namespace platform {
+namespace bundle {
 namespace {
 
 // The position of a "%N$@" conversion at text[at] ("%" included) and its
@@ -51,4 +52,5 @@ std::string formatLocalized(const std::string& format, const std::vector<std::st
   return out;
 }
 
-}  // namespace panesuite
+}  // namespace bundle
+}  // namespace platform
