@@ -1,13 +1,14 @@
 // panekit's interface helpers: icons from the plug-in's resources, the
-// summary's indented labels, greying labels, and localized formats, which
-// take their texts only through "%@" and "%1$@"-style placeholders (a
-// strings-table text is never handed to a printf-style formatter).
+// summary's indented labels and greying labels. Localized formats are the
+// platform's (bundle/LocalizedFormat.h: texts only through "%@" and "%N$@",
+// never a printf-style formatter).
 #pragma once
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "VDSession.h"
+#include "bundle/LocalizedFormat.h"
 #include "widgets/View.h"
 
 namespace panekit {
@@ -34,10 +35,5 @@ std::string MakeSummaryLabelWithIndent(const std::string& label, bool indent);
 
 // A label's text colour: black when enabled, grey when not.
 void VDStaticTextSetEnable(platform::widgets::View* label, bool enabled);
-
-// A localized format with its arguments: "%@" takes the next argument,
-// "%n$@" the n-th, "%%" is "%"; anything else stays as it is.
-std::string PDECoreFormatLocalized(const std::string& format,
-                                   const std::vector<std::string>& arguments);
 
 }  // namespace panekit

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     default: {
-      std::string out = PDECoreFormatLocalized(text, {"%@", "%n", "arg"});
+      std::string out = platform::bundle::formatLocalized(text, {"%@", "%n", "arg"});
       (void)out;
       break;
     }

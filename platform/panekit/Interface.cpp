@@ -1,5 +1,4 @@
-// panekit's interface helpers: icons, indented summary labels, grey labels
-// and localized formats.
+// panekit's interface helpers: icons, indented summary labels, grey labels.
 #include <sys/stat.h>
 
 #include "PKInterface.h"
@@ -63,41 +62,6 @@ void VDStaticTextSetEnable(platform::widgets::View* label, bool enabled) {
   if (auto* c = dynamic_cast<platform::widgets::Control*>(label)) {
     c->setTextColor(enabled ? platform::widgets::Color::Black : platform::widgets::Color::Grey);
   }
-}
-
-std::string PDECoreFormatLocalized(const std::string& format,
-                                   const std::vector<std::string>& arguments) {
-  std::string out;
-  size_t next = 0;
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%' || i + 1 >= format.size()) {
-      out += format[i];
-      continue;
-    }
-    if (format[i + 1] == '%') {
-      out += '%';
-      ++i;
-    } else if (format[i + 1] == '@') {
-      if (next < arguments.size()) out += arguments[next];
-      ++next;
-      ++i;
-    } else {
-      // "%n$@": the n-th argument.
-      size_t j = i + 1;
-      size_t n = 0;
-      while (j < format.size() && format[j] >= '0' && format[j] <= '9' && n < 1000) {
-        n = n * 10 + static_cast<size_t>(format[j] - '0');
-        ++j;
-      }
-      if (n >= 1 && j + 1 < format.size() && format[j] == '$' && format[j + 1] == '@') {
-        if (n <= arguments.size()) out += arguments[n - 1];
-        i = j + 1;
-      } else {
-        out += format[i];
-      }
-    }
-  }
-  return out;
 }
 
 }  // namespace panekit

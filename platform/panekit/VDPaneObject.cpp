@@ -396,7 +396,8 @@ bool VDPaneObject::SpValidateEdit(int id, const std::string& LabelKey,
   const platform::bundle::PluginBundle* bundle = session_ ? session_->Bundle : nullptr;
   std::string format = bundle ? bundle->localizedString(messageKey, "Core") : messageKey;
   platform::widgets::Alert alert;
-  alert.messageText = PDECoreFormatLocalized(format, {SpLocalizedString(LabelKey), limit});
+  alert.messageText =
+      platform::bundle::formatLocalized(format, {SpLocalizedString(LabelKey), limit});
   alert.addButtonWithTitle(bundle ? bundle->localizedString("OK", "Core") : "OK");
   if (CancelString) alert.addButtonWithTitle(*CancelString);
   alert.runModal();
