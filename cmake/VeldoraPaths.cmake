@@ -35,6 +35,8 @@ set(VELDORA_USER_PLIST_SUBDIR "veldora" CACHE STRING
     "The panes' per-user property lists: this folder under $XDG_CONFIG_HOME (~/.config)")
 set(VELDORA_ADMIN_PLIST_DIR "${VELDORA_SYSCONFDIR}" CACHE PATH
     "The panes' administrator property lists")
+set(VELDORA_PANES_DEFAULT_KEY "VELDORA tarvix protected values" CACHE STRING
+    "The colour panes' default key text for the protected values (the administrator may set one)")
 set(VELDORA_ADMIN_PREFERENCES "${VELDORA_SYSCONFDIR}/xq.veldora.printers.T9.plist" CACHE FILEPATH
     "The administrator preference file whose writability the mono panes probe")
 set(VELDORA_STARTLOG "/tmp/startlog" CACHE FILEPATH "Diagnostics switch and log registry")

@@ -1,12 +1,12 @@
 // Arbitrary bytes as a queue's PPD and the dialog's stored settings, met by
-// PaneSuite's panels: the panel list, each panel's calls from the dialog,
-// a user working every control of each panel (pop-up items, check boxes,
-// matrix rows, slider positions), and for every feature found the
-// controller base's work on a pop-up, a label and a slider (lists, barred
-// options, the installed state, slider positions, stores with the host's
-// answer). The first byte picks the
-// language (low bits) and whether the host refuses (top bit); then the PPD;
-// after a NUL byte, "key=value" lines of stored settings.
+// PaneSuite's panels: the panel list, each panel's calls from the dialog
+// on its views from the bundle's interface files, a user's choices on its
+// pop-ups, sliders, check boxes and matrices, and for every feature found
+// the controller base's work on a pop-up, a label and a slider (lists,
+// barred options, the installed state, slider positions, stores with the
+// host's answer). The first byte picks the language (low bits) and whether
+// the host refuses (top bit); then the PPD; after a NUL byte, "key=value"
+// lines of stored settings.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -15,6 +15,8 @@
 #include "FakeFrameServices.h"
 #include "LogSettings.h"
 #include "PDEPluginInterfaceG2.h"
+#include "PaneSuiteBundle.h"
+#include "bundle/PluginBundle.h"
 #include "printing/PageFormat.h"
 #include "printing/PrintSession.h"
 #include "printing/PrintSettings.h"
@@ -94,31 +96,33 @@ void workFeature(Controls& c, const OptionList& options) {
   }
 }
 
-// A user at the panel: every item, box, row and slider position of the
-// panel's controls, each with its action; bounded, as a PPD's lists are not.
-void workControls(platform::pdehost::PDEPanel& panel) {
-  std::vector<widgets::Control*> controls;
-  for (widgets::Object* o : panel.interfaceObjects()) {
-    auto* c = dynamic_cast<widgets::Control*>(o);
-    if (c && !c->action().empty()) controls.push_back(c);
-  }
-  constexpr size_t kMost = 12;
-  for (widgets::Control* c : controls) {
-    if (auto* popUp = dynamic_cast<widgets::PopUpButton*>(c)) {
-      for (size_t i = 0; i < popUp->numberOfItems() && i < kMost; ++i) popUp->userSelect(i);
-    } else if (auto* matrix = dynamic_cast<widgets::Matrix*>(c)) {
-      for (size_t i = 0; i < matrix->cellCount() && i < kMost; ++i) {
-        matrix->selectCellAtIndex(static_cast<long>(i));
+// A user's first few choices on every pop-up, slider, check box and matrix
+// of a panel's views that sends an action.
+void workControls(widgets::Object& panel) {
+  const long kChoices = 6;
+  std::vector<widgets::Object*> objects = panel.interfaceObjects();
+  for (widgets::Object* o : objects) {
+    auto* control = dynamic_cast<widgets::Control*>(o);
+    if (!control || control->action().empty()) continue;
+    if (auto* popUp = dynamic_cast<widgets::PopUpButton*>(o)) {
+      for (long i = 0; i < static_cast<long>(popUp->numberOfItems()) && i < kChoices; ++i) {
+        popUp->userSelect(static_cast<size_t>(i));
+      }
+    } else if (auto* slider = dynamic_cast<widgets::Slider*>(o)) {
+      for (long i = 0; i <= static_cast<long>(slider->maxValue()) && i < kChoices; ++i) {
+        slider->userSet(static_cast<double>(i));
+      }
+    } else if (auto* matrix = dynamic_cast<widgets::Matrix*>(o)) {
+      for (long i = 0; i < static_cast<long>(matrix->cellCount()) && i < kChoices; ++i) {
+        matrix->selectCellAtIndex(i);
         matrix->sendAction();
       }
-    } else if (auto* slider = dynamic_cast<widgets::Slider*>(c)) {
-      for (size_t i = 0;
-           i < kMost && slider->minValue() + static_cast<double>(i) <= slider->maxValue(); ++i) {
-        slider->userSet(slider->minValue() + static_cast<double>(i));
+    } else if (auto* box = dynamic_cast<widgets::Button*>(o)) {
+      if (box->buttonType() != widgets::ButtonType::Switch) continue;
+      for (int turn = 0; turn < 2; ++turn) {
+        box->setState(box->state() ? 0 : 1);
+        box->sendAction();
       }
-    } else if (auto* box = dynamic_cast<widgets::Button*>(c)) {
-      box->performClick();
-      box->performClick();
     }
   }
 }
@@ -126,6 +130,13 @@ void workControls(platform::pdehost::PDEPanel& panel) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The bundle's interface files and strings, from the build tree.
+  static const bool kBundle = [] {
+    std::string error;
+    setPaneSuiteBundle(platform::bundle::PluginBundle::openResources(PANESUITE_BUNDLE, &error));
+    return paneSuiteBundle() != nullptr;
+  }();
+  (void)kBundle;
   static const char* const kLanguages[] = {"en", "fr", "he", "ar", "ja", "zh-Hans", "", "pt-BR"};
   if (size == 0) return 0;
   FakeFrameServices& os = quietFrameServices();
@@ -153,10 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       panel->panelView();
       panel->restoreValuesAndReturnError(&error);
       panel->willShow();
-      panel->summaryInfo();
-      panel->PPDOptionKeyValueDidChange("MediaType", "Plain");
       workControls(*panel);
       panel->summaryInfo();
+      panel->PPDOptionKeyValueDidChange("MediaType", "Plain");
       panel->saveValuesAndReturnError(&error);
       panel->supportedPPDOptionKeys();
       panel->shouldShowHelp();

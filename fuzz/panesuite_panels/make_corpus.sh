@@ -13,6 +13,13 @@ mkdir -p "$here/corpus"
 { printf '\202'; cat "$data/fixture-host.ppd"; } > "$here/corpus/host-he-refusing"
 { printf '\003'; sed 's/ColorDevice: False/ColorDevice: True/' "$data/fixture-panels.ppd"; } \
   > "$here/corpus/panels-colour-ar"
+{ printf '\000'; cat "$data/fixture-color.ppd"
+  printf '\000MediaColor=Auto\nQenContrast=PrinterS\nQenBrightness=2\nCyanBalance=9\nManualCMYK=PrinterS\n'
+} > "$here/corpus/color-en"
+{ printf '\202'; cat "$data/fixture-color-nosaver.ppd"; } > "$here/corpus/color-nosaver-he-refusing"
+{ printf '\000'; cat "$data/fixture-color-mono.ppd"
+  printf '\000GrayCorrection=Manual\nQenBrightness=7\nQenContrast=PrinterS\n'
+} > "$here/corpus/color-mono-en"
 sample=$here/../../data/ppd/veldora-tarvix-t9-finishing.ppd
 { printf '\000'; cat "$sample"
   printf '\000QNBookletFold=True\nQNPosterEnablePS=True\nQNBookletCoverPage=True\nTonerDarkness=8\nStapleJob=SaddleStitch\n'

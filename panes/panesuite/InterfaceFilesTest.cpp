@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "AdvancedLayoutPanel.h"
+#include "ColorMonoPanel.h"
+#include "ColorPanel.h"
 #include "FinishingPanel.h"
 #include "PaneSuiteBundle.h"
 #include "PaperPanel.h"
@@ -21,10 +23,10 @@ namespace {
 using platform::values::Value;
 using platform::values::ValueRef;
 
-const char* const kFiles[] = {"PaperPanelView",       "PrintAndHoldPanelView",
-                              "TolverningPanelView",  "CoversPanelView",
-                              "FinishingPanelView",   "QualityPanelView",
-                              "QualityMonoPanelView", "AdvancedLayoutPanelView"};
+const char* const kFiles[] = {
+    "PaperPanelView",     "PrintAndHoldPanelView", "TolverningPanelView",     "CoversPanelView",
+    "FinishingPanelView", "QualityPanelView",      "QualityMonoPanelView",    "AdvancedLayoutPanelView",
+    "ColorPanelView",     "ColorMonoPanelView"};
 
 ValueRef readInterface(const std::string& name) {
   return platform::plist::LibplistReader().readFile(std::string(PANESUITE_RESOURCES) + "/" + name +
@@ -32,7 +34,7 @@ ValueRef readInterface(const std::string& name) {
 }
 
 // What a twin must keep: per object in file order, its class, outlet,
-// action, content binding, delegate and cells' outlets.
+// action, content binding, delegate, cells' outlets and tabs.
 void describe(const Value& object, std::vector<std::string>* out) {
   std::string line;
   for (const char* key : {"Class", "Outlet", "Action", "Content", "Delegate"}) {
@@ -48,6 +50,40 @@ void describe(const Value& object, std::vector<std::string>* out) {
   if (const Value* subviews = object.find("Subviews")) {
     for (const auto& sub : subviews->items()) describe(*sub, out);
   }
+  if (const Value* tabs = object.find("TabItems")) {
+    for (const auto& tab : tabs->items()) {
+      out->push_back("tab=" + platform::values::stringFor(tab.get(), "Identifier") + "/" +
+                     platform::values::stringFor(tab.get(), "Outlet"));
+      if (const Value* view = tab->find("View")) describe(*view, out);
+    }
+  }
+}
+
+// Every frame inside a view of the twin mirrors the one of the file, a
+// tab's view inside its tab view.
+void expectMirrored(const Value& view, const Value& twin, const std::string& where) {
+  double width = view.find("Frame")->at(2)->realValue();
+  std::vector<std::pair<const Value*, const Value*>> inner;
+  if (const Value* subviews = view.find("Subviews")) {
+    ASSERT_EQ(subviews->count(), twin.find("Subviews")->count()) << where;
+    for (size_t i = 0; i < subviews->count(); ++i) {
+      inner.push_back({subviews->at(i), twin.find("Subviews")->at(i)});
+    }
+  }
+  if (const Value* tabs = view.find("TabItems")) {
+    for (size_t i = 0; i < tabs->count(); ++i) {
+      inner.push_back({tabs->at(i)->find("View"), twin.find("TabItems")->at(i)->find("View")});
+    }
+  }
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const Value* a = inner[i].first ? inner[i].first->find("Frame") : nullptr;
+    const Value* b = inner[i].second ? inner[i].second->find("Frame") : nullptr;
+    ASSERT_TRUE(a && b) << where << " object " << i;
+    EXPECT_DOUBLE_EQ(b->at(0)->realValue(), width - a->at(0)->realValue() - a->at(2)->realValue())
+        << where << " object " << i;
+    EXPECT_DOUBLE_EQ(b->at(1)->realValue(), a->at(1)->realValue());
+    expectMirrored(*inner[i].first, *inner[i].second, where + "/" + std::to_string(i));
+  }
 }
 
 std::vector<std::string> described(const Value& file) {
@@ -62,18 +98,7 @@ TEST(InterfaceFiles, EachRightToLeftTwinKeepsItsObjectsAndMirrorsItsFrames) {
     ValueRef rtl = readInterface(std::string(name) + "_RTL");
     ASSERT_TRUE(ltr && rtl) << name;
     EXPECT_EQ(described(*ltr), described(*rtl)) << name;
-    const Value* view = ltr->find("Objects")->at(0);
-    const Value* twin = rtl->find("Objects")->at(0);
-    double width = view->find("Frame")->at(2)->realValue();
-    ASSERT_EQ(view->find("Subviews")->count(), twin->find("Subviews")->count());
-    for (size_t i = 0; i < view->find("Subviews")->count(); ++i) {
-      const Value* a = view->find("Subviews")->at(i)->find("Frame");
-      const Value* b = twin->find("Subviews")->at(i)->find("Frame");
-      ASSERT_TRUE(a && b) << name << " subview " << i;
-      EXPECT_DOUBLE_EQ(b->at(0)->realValue(), width - a->at(0)->realValue() - a->at(2)->realValue())
-          << name << " subview " << i;
-      EXPECT_DOUBLE_EQ(b->at(1)->realValue(), a->at(1)->realValue());
-    }
+    expectMirrored(*ltr->find("Objects")->at(0), *rtl->find("Objects")->at(0), name);
   }
 }
 
@@ -91,6 +116,8 @@ TEST_F(InterfaceFilesLoad, EveryOutletAndActionIsTheControllers) {
     QualityPanelController quality(nullptr);
     QualityMonoPanelController qualityMono(nullptr);
     AdvancedLayoutPanelController layout(nullptr);
+    ColorPanelController color(nullptr);
+    ColorMonoPanelController mono(nullptr);
     const std::pair<const char*, platform::widgets::Object*> files[] = {
         {"PaperPanelView", &paper},
         {"PrintAndHoldPanelView", &hold},
@@ -99,7 +126,9 @@ TEST_F(InterfaceFilesLoad, EveryOutletAndActionIsTheControllers) {
         {"FinishingPanelView", &finishing},
         {"QualityPanelView", &quality},
         {"QualityMonoPanelView", &qualityMono},
-        {"AdvancedLayoutPanelView", &layout}};
+        {"AdvancedLayoutPanelView", &layout},
+        {"ColorPanelView", &color},
+        {"ColorMonoPanelView", &mono}};
     for (const auto& f : files) {
       auto result =
           platform::interface::loadInterface(*bundle, std::string(f.first) + suffix, *f.second);
@@ -117,6 +146,9 @@ TEST_F(InterfaceFilesLoad, EveryOutletAndActionIsTheControllers) {
     layout.setUILayout(1);
     EXPECT_FALSE(layout.ibBookletCoverPaperSource->isHiddenOrHasHiddenAncestor());
     EXPECT_TRUE(layout.ibPosterSize->isHiddenOrHasHiddenAncestor());
+    EXPECT_TRUE(color.ibTabRGBCorrection && color.ibRGBSaturationHighestLabel &&
+                color.dataControllerRGBCorrection && mono.ibHighestLabel &&
+                mono.dataControllerGrayCorrection);
   }
 }
 

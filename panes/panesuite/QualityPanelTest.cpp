@@ -230,7 +230,7 @@ TEST_F(QualityMonoPanelTest, WithoutTonerDarknessTheSliderIsNotPrepared) {
       variantOf(finishingSample(), {{"*OpenUI *TonerDarkness/", "*OpenUI *TonerDarknessX/"}});
   auto c = panel({}, ppd);
   EXPECT_EQ(c.mode->numberOfItems(), 0u);
-  EXPECT_EQ(c.slider->numberOfTickMarks(), 2) << "as the interface file has it";
+  EXPECT_EQ(c.slider->numberOfTickMarks(), 5) << "as the interface file has it";
   EXPECT_EQ(c.lightest->stringValue(), "");
   std::string error;
   EXPECT_TRUE(c.panel->saveValuesAndReturnError(&error));

@@ -73,6 +73,11 @@ std::vector<std::string> summaryLines(const values::ValueRef& summary) {
   return lines;
 }
 
+bool chooseItem(platform::widgets::PopUpButton* popUp, const std::string& title) {
+  long index = popUp ? popUp->indexOfItemWithTitle(title) : -1;
+  return index >= 0 && popUp->userSelect(static_cast<size_t>(index));
+}
+
 std::string fixture(const std::string& name) {
   return std::string(PANESUITE_TESTDATA) + "/" + name;
 }

@@ -66,6 +66,22 @@ class AlertRecorder : public platform::widgets::ModalDriver {
 // The summary's lines in its display order, as "title=text".
 std::vector<std::string> summaryLines(const platform::values::ValueRef& summary);
 
+// A panel of the model and controller classes over the host, as the dialog
+// opens it: made, its view, restored.
+template <class Controller, class Model>
+std::shared_ptr<Controller> openedPanel(const std::shared_ptr<RecordingHost>& host) {
+  auto panel = std::make_shared<Controller>(std::make_shared<Model>(
+      std::make_shared<PPDDataStorage>(host), std::make_shared<PrinterSettingHandler>(host)));
+  EXPECT_TRUE(panel->panelView());
+  std::string error;
+  EXPECT_TRUE(panel->restoreValuesAndReturnError(&error));
+  return panel;
+}
+
+// A user's choice of the pop-up's item with the title: false when there is
+// none or it is disabled.
+bool chooseItem(platform::widgets::PopUpButton* popUp, const std::string& title);
+
 // The fixture PPD of testdata/ by name.
 std::string fixture(const std::string& name);
 // The sample PPD of data/ppd for the print dialog, "veldora-tarvix-t9-finishing.ppd".

@@ -51,8 +51,18 @@ def controller(outlet):
 
 
 def slider(outlet, x, y, w, action):
-    return {"Class": "NSSlider", "Outlet": outlet, "Action": action, "Min": 0.0, "Max": 1.0,
-            "Value": 0.0, "TickMarks": 2, "TickMarkValuesOnly": True, "Frame": frame(x, y, w, 24)}
+    return {"Class": "NSSlider", "Outlet": outlet, "Action": action, "Min": 0, "Max": 4,
+            "TickMarks": 5, "TickMarkValuesOnly": True, "Frame": frame(x, y, w, 24)}
+
+
+def tabs(outlet, x, y, w, h, items):
+    """A tab view; items are (identifier, outlet, subviews), each tab's view
+    filling the tab view."""
+    return {"Class": "NSTabView", "Outlet": outlet, "Frame": frame(x, y, w, h),
+            "TabItems": [{"Identifier": ident, "Outlet": o, "Label": "",
+                          "View": {"Class": "NSView", "Frame": frame(0, 0, w, h - 30),
+                                   "Subviews": subviews}}
+                         for ident, o, subviews in items]}
 
 
 def subview(outlet, x, y, w, h, subviews, hidden=False):
@@ -226,8 +236,88 @@ def advanced_layout():
     return [view("ibAdvancedLayoutPanelView", 370, controls)] + [controller(c) for c in lists]
 
 
+def color():
+    """The four tabs in the order general, colour correction, RGB correction,
+    colour balance: the order of the group titles the panel gives them."""
+    def choice(label_outlet, popup_outlet, y, action, content):
+        return [label(label_outlet, 20, y + 6, 150),
+                popup(popup_outlet, 180, y, 240, action, content)]
+
+    general = (choice("ibGenColorModeLabel", "ibGenColorMode", 224, "SetColorMode:",
+                      "dataControllerColorMode")
+               + choice("ibGenColorSaverLabel", "ibGenColorSaver", 189, "SetColorSaver:",
+                        "dataControllerColorSaver"))
+    correction = choice("ibColorCorrectionLabel", "ibColorCorrection", 224,
+                        "SetColorCorrection:", "dataControllerColorCorrection")
+    for i, (outlet, action, content) in enumerate((
+            ("ibCCRBGImage", "SetRGBCorrectionForImg:", "dataControllerRGBCorrectionImage"),
+            ("ibCCRBGText", "SetRGBCorrectionForText:", "dataControllerRGBCorrectionText"),
+            ("ibCCRGBGraphics", "SetRGBCorrectionForGraphics:",
+             "dataControllerRGBCorrectionGraphics"),
+            ("ibCCCMYK", "SetCMYKCorrection:", "dataControllerCMYKCorrection"))):
+        correction += choice(outlet + "Label", outlet, 179 - 35 * i, action, content)
+    rgb = choice("ibRGBCorrectionLabel", "ibRGBCorrection", 224, "SetRGBCorrection:",
+                 "dataControllerRGBCorrection")
+    for i, (outlet, action, low, high) in enumerate((
+            ("ibRGBBrightness", "SetBrightnessValue:", "ibRGBDimmestLabel",
+             "ibRGBBrightestLabel"),
+            ("ibRGBContrast", "SetContrastValue:", "ibRGBContrastLowestLabel",
+             "ibRGBContrastHighestLabel"),
+            ("ibRGBSaturation", "SetSaturationValue:", "ibRGBSaturationLowestLabel",
+             "ibRGBSaturationHighestLabel"))):
+        y = 175 - 62 * i
+        rgb += [label(outlet + "Label", 20, y + 4, 150), slider(outlet, 180, y, 240, action),
+                label(low, 180, y - 20, 115), label(high, 305, y - 20, 115)]
+    balance = choice("ibColorBalanceLabel", "ibColorBalance", 224, "SetColorBalance:",
+                     "dataControllerColorBalance")
+    for i, (outlet, action, low, high) in enumerate((
+            ("ibCBRedCyan", "SetRedCyanValue:", "ibCBRedLabel", "ibCBCyanLabel"),
+            ("ibCBGreenMagenta", "SetGreenMagentaValue:", "ibCBGreenLabel", "ibCBMagentaLabel"),
+            ("ibCBBlueYellow", "SetBlueYellowValue:", "ibCBBlueLabel", "ibCBYellowLabel"),
+            ("ibCBWhiteBlack", "SetWhiteBlackValue:", "ibCBWhiteLabel", "ibCBBlackLabel"))):
+        y = 180 - 45 * i
+        balance += [label(low, 20, y + 4, 110), slider(outlet, 135, y, 170, action),
+                    label(high, 310, y + 4, 110)]
+    return [
+        view("ibColorPanelView", 330, [
+            tabs("ibTabColorView", 10, 10, 440, 310, [
+                ("general", "ibTabColorGeneral", general),
+                ("correction", "ibTabColorCorrection", correction),
+                ("rgb", "ibTabRGBCorrection", rgb),
+                ("balance", "ibTabColorBalance", balance)]),
+        ]),
+    ] + [controller(c) for c in (
+        "dataControllerColorMode", "dataControllerColorSaver", "dataControllerColorCorrection",
+        "dataControllerRGBCorrectionImage", "dataControllerRGBCorrectionText",
+        "dataControllerRGBCorrectionGraphics", "dataControllerCMYKCorrection",
+        "dataControllerColorBalance", "dataControllerRGBCorrection")]
+
+
+def color_mono():
+    return [
+        view("ibColorMonoPanelView", 220, [
+            label("ibColorModeLabel", 20, 180, 150),
+            popup("ibColorMode", 180, 174, 250, "SetColorMode:", "dataControllerColorMode"),
+            label("ibGrayCorrectionLabel", 20, 145, 150),
+            popup("ibGrayCorrection", 180, 139, 250, "SetGrayCorrection:",
+                  "dataControllerGrayCorrection"),
+            label("ibBrightnessLabel", 20, 104, 150),
+            slider("ibsBrightness", 180, 100, 250, "SetBrightness:"),
+            label("ibDimmestLabel", 180, 80, 120),
+            label("ibBrightestLabel", 310, 80, 120),
+            label("ibContrastLabel", 20, 49, 150),
+            slider("ibsContrast", 180, 45, 250, "SetContrast:"),
+            label("ibLowestLabel", 180, 25, 120),
+            label("ibHighestLabel", 310, 25, 120),
+        ]),
+        controller("dataControllerColorMode"),
+        controller("dataControllerGrayCorrection"),
+    ]
+
+
 def mirrored(objects, width=WIDTH):
-    """The same objects with each frame inside a view mirrored."""
+    """The same objects with each frame inside a view mirrored (a tab's
+    view inside its tab view)."""
     out = copy.deepcopy(objects)
 
     def walk(obj, parent_width):
@@ -237,6 +327,9 @@ def mirrored(objects, width=WIDTH):
         inner = obj.get("Frame", [0, 0, width, 0])[2]
         for sub in obj.get("Subviews", []):
             walk(sub, inner)
+        for tab in obj.get("TabItems", []):
+            if "View" in tab:
+                walk(tab["View"], inner)
 
     for obj in out:
         walk(obj, None)
@@ -258,3 +351,5 @@ write("FinishingPanelView", finishing())
 write("QualityPanelView", quality(mono=False))
 write("QualityMonoPanelView", quality(mono=True))
 write("AdvancedLayoutPanelView", advanced_layout())
+write("ColorPanelView", color())
+write("ColorMonoPanelView", color_mono())

@@ -13,6 +13,15 @@ const char* const kSecretKeys[] = {
     // The mono series' hold PINs: the secure-print pane's, PaneSuite's.
     "xq.veldora.printers.T9.secureKey",
     "JRHOLDKEY",
+    // The colour series' Output plug-in: the hold key, the authentication
+    // and account-track keys, the name server's passwords and the
+    // administrator's encryption key text.
+    "SecureKey",
+    "UserKey",
+    "SectionKey",
+    "NameServerPassword",
+    "NameServerProjectPassword",
+    "CustomAESKeyInfo",
 };
 
 }  // namespace

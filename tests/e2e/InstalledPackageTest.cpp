@@ -71,6 +71,7 @@ TEST_F(InstalledLayout, FiltersGoToTheCupsFilterFolderAndProgramsToTheBinFolder)
 
 TEST_F(InstalledLayout, DataGoesToTheModelFolderTheRendererBundleAndThePpdFolder) {
   EXPECT_TRUE(installed(paths_.modelFolder("M7") + "/Plist/FilterCustomize.plist"));
+  EXPECT_TRUE(installed(paths_.modelFolder("M7") + "/Plist/PaneModel.plist"));
   for (const char* lang : {"en", "he"})
     EXPECT_TRUE(installed(paths_.rendererResources + "/" + lang + ".lproj/Localizable.strings"))
         << lang;

@@ -2,9 +2,11 @@
 // mono queue as a user would, and the option string it prints goes to
 // psfinisher as the print system's options argument, with a one-page job.
 // The PJL header carries the user name, the blank-page setting, the hold
-// and the accounting; the printer data renders in Ghostscript.
+// and the accounting, and nothing of the colour settings; the printer data
+// renders in Ghostscript.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "PanehostOptions.h"
@@ -27,8 +29,8 @@ const char* const kOnePage =
 class PaneSuiteFinisher : public ::testing::Test {
  protected:
   // The options line of a panehost run of the script.
-  std::string options(const std::string& script) {
-    return e2e::panehostOptions(PANEHOST, PANESUITE_BUNDLE, PANESUITE_PPD, dir.path(), script);
+  std::string options(const std::string& script, const std::string& ppd = PANESUITE_PPD) {
+    return e2e::panehostOptions(PANEHOST, PANESUITE_BUNDLE, ppd, dir.path(), script);
   }
 
   // psfinisher's printer data for the one-page job with these options.
@@ -109,6 +111,43 @@ TEST_F(PaneSuiteFinisher, AJobPrintedAtOnceHasNoHoldLines) {
       headerFromUserName(finished(opts)),
       (std::vector<std::string>{"@PJL SET USERNAME = \"carol\"", "@PJL SET QBLANKPAGES = PRINT"}))
       << opts;
+}
+
+// The PJL header, up to the switch to PostScript.
+std::vector<std::string> header(const std::string& printerData) {
+  std::vector<std::string> lines;
+  std::istringstream in(printerData);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("@PJL ENTER LANGUAGE", 0) == 0) break;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(PaneSuiteFinisher, TheColourSettingsGoWithTheJobAndNoneReachesTheHeader) {
+  const std::string others = "set 1 ibpBlankPaperType =False\nsave 1\n";
+  std::string all = options(others +
+                                "set 4 ibGenColorMode Grayscale\n"
+                                "set 4 ibColorCorrection Manual\n"
+                                "set 4 ibColorBalance Manual\n"
+                                "set 4 ibCBWhiteBlack 4\n"
+                                "set 4 ibRGBCorrection Manual\n"
+                                "set 4 ibRGBContrast 3\n"
+                                "save 4\n",
+                            PANESUITE_COLOR_PPD);
+  for (const char* option :
+       {"ColorMode=Gray", "MediaColor=Manual", "ManualRGBImage=Photo", "ManualRGBText=NoAdjust",
+        "ManualRGBGraphics=Natural", "ManualCMYK=Euroscale", "CyanBalance=1", "MagentaBalance=1",
+        "YellowBalance=1", "BlackBalance=5", "QenBrightness=1", "QenContrast=4",
+        "QenSaturation=1"}) {
+    EXPECT_NE(all.find(option), std::string::npos) << option << " in " << all;
+  }
+  std::vector<std::string> withColour = header(finished(all));
+  std::vector<std::string> without = header(finished(options(others, PANESUITE_COLOR_PPD)));
+  EXPECT_EQ(withColour, without) << all;
+  // The other panel's setting does reach it.
+  EXPECT_NE(std::find(without.begin(), without.end(), "@PJL SET QBLANKPAGES = DONOTPRINT"),
+            without.end());
 }
 
 }  // namespace
