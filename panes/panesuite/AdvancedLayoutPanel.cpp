@@ -2,6 +2,7 @@
 #include "AdvancedLayoutPanel.h"
 
 #include "PaneSuiteBundle.h"
+#include "PanelControls.h"
 
 namespace panesuite {
 
@@ -250,12 +251,7 @@ void AdvancedLayoutPanelController::storeAskedChoice(FeatureType type, widgets::
 }
 
 std::optional<std::string> AdvancedLayoutPanelController::firstCoverPaperType() const {
-  if (!dataControllerCoverPaperType) return std::nullopt;
-  const auto& entries = dataControllerCoverPaperType->arrangedObjects();
-  if (entries.empty()) return std::nullopt;
-  const values::Value* key = entries.front()->find("key");
-  if (!key || !key->isString()) return std::nullopt;
-  return key->text();
+  return firstOptionKey(dataControllerCoverPaperType.get());
 }
 
 bool AdvancedLayoutPanelController::storeLayout(long row) {
@@ -393,9 +389,6 @@ values::ValueRef AdvancedLayoutPanelController::summaryInfo() {
   // Asked before the view was ever loaded, the summary still names its
   // settings.
   if (!_ppdFeatureDict) takeFeatureDictionaries("AdvancedLayoutPanelController");
-  auto selectedTitle = [](widgets::PopUpButton* popUp) {
-    return popUp && popUp->selectedItem() ? popUp->titleOfSelectedItem() : std::string();
-  };
   auto line = [this](FeatureType type, std::string text) {
     if (text.empty()) text = getDefaultValueForFeatureType(type).value_or(std::string());
     return std::make_pair(displayString(type), text);

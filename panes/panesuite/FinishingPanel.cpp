@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "PanelControls.h"
+
 namespace panesuite {
 
 namespace widgets = platform::widgets;
@@ -206,8 +208,7 @@ values::ValueRef FinishingPanelController::summaryInfo() {
     if (!isFeatureAvailable(type) || !(_pdeModel && _pdeModel->isFeatureInstalledForType(type))) {
       continue;
     }
-    widgets::PopUpButton* popUp = controls(type).popUp;
-    std::string text = popUp && popUp->selectedItem() ? popUp->titleOfSelectedItem() : "";
+    std::string text = selectedTitle(controls(type).popUp);
     if (text.empty()) text = getDefaultValueForFeatureType(type).value_or(std::string());
     summary.add(displayString(type), text);
   }

@@ -2,6 +2,7 @@
 #include "QualityPanel.h"
 
 #include "PaneSuiteBundle.h"
+#include "PanelControls.h"
 
 namespace panesuite {
 
@@ -131,7 +132,7 @@ void QualityControllerBase::selectMode(const std::string& key) {
 }
 
 std::optional<std::string> QualityControllerBase::levelUnderSlider() const {
-  return getSliderOption((*_controls.slider)->intValue(), Model::kTonerLevel);
+  return getSliderOption(sliderPosition(_controls.slider->get()), Model::kTonerLevel);
 }
 
 void QualityControllerBase::storeChoice(FeatureType type, widgets::PopUpButton* popUp,
@@ -211,10 +212,11 @@ values::ValueRef QualityControllerBase::summaryInfo() {
   const Controls& c = _controls;
   SummaryInfo summary;
   auto add = [&](FeatureType type, widgets::PopUpButton* popUp) {
-    std::string text = popUp && popUp->selectedItem() ? popUp->titleOfSelectedItem() : "";
+    std::string text = selectedTitle(popUp);
     if (text.empty()) text = getDefaultValueForFeatureType(type).value_or(std::string());
     if (type == Model::kTonerMode && getSelectedOption(popUp, c.tonerData->get()) == kManualMode) {
-      text = getSliderValue((*c.slider)->intValue(), Model::kTonerLevel).value_or(std::string());
+      text = getSliderValue(sliderPosition(c.slider->get()), Model::kTonerLevel)
+                 .value_or(std::string());
     }
     summary.add(displayString(type), text);
   };
