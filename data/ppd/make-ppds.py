@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the two sample PPDs that are installed beside this script:
+"""Writes the three sample PPDs that are installed beside this script:
 
 - veldora-tarvix-m7.ppd, a colour M7 queue: CUPS's pstops, then psjobfilter;
 - veldora-tarvix-t9.ppd, a mono T9 queue: CUPS's pstops, then pjlwrapfilter,
   and devcmdfilter as the queue's command filter (AutoConfigure writes the
-  installable-option defaults, ReportLevels the marker attributes).
+  installable-option defaults, ReportLevels the marker attributes);
+- veldora-tarvix-t9-finishing.ppd, a mono T9 queue for the print dialog's
+  PaneSuite: PDF jobs through monopdffilter (renderer, pdftops,
+  psfinisher), PostScript jobs through pstops to psfinisher, the same
+  command filter.
 
 The options the filters read from the job are PPD options here, so the
 print system offers them (lpoptions, the web interface) and hands the
@@ -82,6 +86,9 @@ def ui(keyword, text, kind, default, choices, order=None):
     out.append("*Default%s: %s" % (keyword, default))
     for name, label, code in choices:
         out.append('*%s %s/%s: "%s"' % (keyword, name, label, code))
+        # A value of several lines ends with *End, as the PPD format asks.
+        if "\n" in code:
+            out.append("*End")
     out.append(close)
     return "\n".join(out) + "\n"
 
@@ -186,10 +193,13 @@ T9_SOURCES = [("Tray1", "Tray 1", 0, None)] + [
     ("Envelope", "Envelope Feeder", 7, "OptEnvFeeder")]
 
 
-def t9():
-    installable = "".join(boolean(k, t, on="Installed", off="Not Installed",
-                                  order="installable")
-                          for k, t in INSTALLABLE)
+def installable_group():
+    return group("InstallableOptions", "Installable Options",
+                 "".join(boolean(k, t, on="Installed", off="Not Installed", order="installable")
+                         for k, t in INSTALLABLE))
+
+
+def t9_sources():
     sources = pick_one("InputSlot", "Paper Source", "Tray1", [
         (k, t, "<</MediaPosition %d>>setpagedevice" % pos) for k, t, pos, _ in T9_SOURCES],
         order=20)
@@ -198,6 +208,11 @@ def t9():
         % (opt, k, k, opt) for k, _, _, opt in T9_SOURCES if opt)
     constraints += ("*UIConstraints: *OptDuplex False *Duplex\n"
                     "*UIConstraints: *Duplex *OptDuplex False\n")
+    return sources, constraints
+
+
+def t9():
+    sources, constraints = t9_sources()
     levels = [(str(n), str(n), "") for n in range(-3, 4)]
     hold = pick_one("VDPrintMode", "Print Mode", "Print", [
         ("Print", "Print", ""), ("Store", "Store", ""), ("Hold", "Hold", ""),
@@ -209,7 +224,7 @@ def t9():
         "application/vnd.cups-postscript application/vnd.cups-postscript 0 pjlwrapfilter",
         "application/vnd.cups-command application/vnd.cups-command 0 devcmdfilter"])
         + '*cupsCommands: "AutoConfigure ReportLevels"\n'
-        + group("InstallableOptions", "Installable Options", installable)
+        + installable_group()
         + constraints
         + "\n" + page_sizes() + "\n" + sources + DUPLEX
         + group("Accounting", "Job Accounting", boolean("VDTolvern", "Job Accounting"))
@@ -218,9 +233,138 @@ def t9():
         + FONTS)
 
 
+# psfinisher's cover media: the choice and the media name it writes.
+COVER_MEDIA = [("Plain", "Plain"), ("Card", "Card Stock"), ("Bond", "Bond"),
+               ("Letterhead", "Letterhead"), ("Preprint", "Preprinted"),
+               ("Colored", "Colored Paper"), ("Light", "Light"), ("Glossy", "Glossy Paper"),
+               ("Heavy", "Heavy"), ("HeavyGlossy", "Heavy Glossy"), ("Labels", "Labels"),
+               ("Vinyl", "Vinyl Labels"), ("Rough", "Rough"), ("Recycled", "Recycled")] + [
+    ("Custom%d" % n, "Custom Type %d" % n) for n in range(1, 7)]
+PRINTER_SETTING = ("PrinterS", "Printer Setting", "")
+
+
+def t9_finishing():
+    """The T9 for the print dialog's PaneSuite: every option it reads is an
+    *OpenUI option in the group its panel is named after. PDF jobs run the
+    mono chain (monopdffilter: renderer, pdftops, psfinisher); PostScript
+    jobs go through pstops to psfinisher."""
+    sources, constraints = t9_sources()
+    # A finisher gates its feature; a saddle stitch needs the folder, the
+    # stacker bin the offset stacker.
+    for opt, feature in (("OptStapler", "StapleJob"), ("OptFold", "Fold"),
+                         ("OptHolePunch", "HolePunch"), ("OptOffset", "Offset")):
+        constraints += ("*UIConstraints: *%s False *%s\n*UIConstraints: *%s *%s False\n"
+                        % (opt, feature, feature, opt))
+    for opt, feature, choice in (("OptFold", "StapleJob", "SaddleStitch"),
+                                 ("OptOffset", "OutputBin", "Stacker")):
+        constraints += ("*UIConstraints: *%s False *%s %s\n*UIConstraints: *%s %s *%s False\n"
+                        % (opt, feature, choice, feature, choice, opt))
+
+    def plain(keyword, text, default, choices, order):
+        return pick_one(keyword, text, default, [(k, t, "") for k, t in choices], order=order)
+
+    def flag(keyword, text, default="False", order=60):
+        return boolean(keyword, text, default=default, order=order)
+
+    media = [("Plain", "Plain Paper"), ("Bond", "Bond"), ("Letterhead", "Letterhead"),
+             ("Card", "Card Stock"), ("Labels", "Labels"), ("Recycled", "Recycled")]
+    paper = (pick_one("MediaType", "Paper Type", "Plain", [
+                 (k, t, "<</MediaType (%s)>>setpagedevice" % dict(COVER_MEDIA)[k])
+                 for k, t in media], order=30)
+             + plain("QenBlankPage", "Blank Pages", "True",
+                     [("True", "Print Blank Pages"), ("False", "Skip Blank Pages")], 31))
+    trays = [("Tray%d" % n, "Tray %d" % n) for n in range(1, 6)]
+    finishing = (
+        plain("SepPages", "Separator Pages", "None",
+              [("None", "Off"), ("Job", "Between Jobs"), ("Copy", "Between Copies")], 40)
+        + plain("SepSource", "Separator Paper Source", "Tray1",
+                trays + [("MultipurposeFeeder", "Multipurpose Feeder")], 40)
+        + plain("OutputBin", "Output Bin", "Standard",
+                [("Standard", "Standard Bin"), ("FaceUp", "Face-Up Bin"),
+                 ("Stacker", "Stacker Bin")], 40)
+        + plain("Offset", "Offset", "None",
+                [("None", "Off"), ("Job", "Between Jobs"), ("Copy", "Between Copies")], 40)
+        + plain("StapleJob", "Staple", "None",
+                [("None", "Off"), ("TopLeft", "Top Left"), ("TopRight", "Top Right"),
+                 ("DualLeft", "Two on the Left"), ("SaddleStitch", "Saddle Stitch")], 40)
+        + plain("HolePunch", "Hole Punch", "None",
+                [("None", "Off"), ("2Hole", "2 Holes"), ("3Hole", "3 Holes"),
+                 ("4Hole", "4 Holes")], 40)
+        + plain("Fold", "Fold", "None",
+                [("None", "Off"), ("Half", "Half Fold"), ("Tri", "Tri-Fold")], 40))
+    quality = (
+        pick_one("Resolution", "Resolution", "600dpi", [
+            ("600dpi", "600 dpi", "<</HWResolution[600 600]>>setpagedevice"),
+            ("1200dpi", "1200 dpi", "<</HWResolution[1200 1200]>>setpagedevice")], order=20)
+        + pick_one("TonerDarkness", "Toner Darkness", "PrinterS",
+                   [PRINTER_SETTING] + [(str(n), str(n), "") for n in range(1, 11)], order=50)
+        + plain("Halftone", "Halftone", "Normal",
+                [("Normal", "Normal"), ("Fine", "Fine Lines"), ("Smooth", "Smooth")], 50)
+        # The values of psfinisher's small-font line.
+        + plain("QenPixelBoost", "Pixel Boost", "PrinterS",
+                [PRINTER_SETTING[:2], ("False", "Off"), ("Fonts", "Fonts"),
+                 ("FontsAndImages", "Fonts and Images"),
+                 ("FontsAndImages2", "Fonts and Images, Strong")], 50))
+    levels = [PRINTER_SETTING[:2]] + [(str(n), str(n)) for n in range(-3, 4)]
+    colour = (
+        plain("ColorMode", "Color Mode", "Gray", [("Gray", "Grayscale")], 50)
+        + plain("GrayCorrection", "Gray Correction", "PrinterS",
+                [PRINTER_SETTING[:2], ("FalseM", "Off"), ("Manual", "Manual")], 50)
+        + plain("QenBrightness", "Brightness", "PrinterS", levels, 50)
+        + plain("QenContrast", "Contrast", "PrinterS", levels, 50))
+    reading = plain("QNDocumentReadingOrder", "Reading Order", "LeftToRight",
+                    [("LeftToRight", "Left to Right"), ("RightToLeft", "Right to Left")], 60)
+    # psfinisher drops the booklet-fold code up to the duplexer line, so the
+    # code must end with it, or the job's body would go too.
+    fold = ui("QNBookletFold", "Booklet Layout", "Boolean", "False", [
+        ("False", "Off", ""),
+        ("True", "On", "\n<</Duplex true /Tumble true>>setpagedevice\n"
+         "statusdict /duplexer known {statusdict /duplexer get exec} if")], order=45)
+    sheets = plain("QenBookletSheetsPerBundle", "Sheets per Bundle", "All",
+                   [("All", "All Sheets")] + [(str(n), str(n)) for n in (1, 2, 3, 4, 5, 10)], 60)
+    booklet = (fold + sheets
+               + flag("QNMaintainOrigSize", "Keep the Original Page Size")
+               + flag("QNBookletCoverPage", "Include a Cover Page")
+               + flag("QNOutsideFrontCover", "Print on the Outside Front Cover", "True")
+               + flag("QNInsideFrontCover", "Print on the Inside Front Cover")
+               + flag("QNInsideBackCover", "Print on the Inside Back Cover")
+               + flag("QNOutsideBackCover", "Print on the Outside Back Cover")
+               + plain("QNBookletCoverType", "Cover Paper Type", "PrinterS",
+                       [PRINTER_SETTING[:2]] + COVER_MEDIA, 60)
+               + plain("QNBookletCoverSource", "Cover Paper Source", "PrinterS",
+                       [PRINTER_SETTING[:2]] + trays
+                       + [("MultipurposeFeeder", "Multipurpose Feeder"),
+                          ("ManualPaper", "Manual Feed")], 60))
+    poster = (flag("QNPosterEnablePS", "Poster Layout")
+              + plain("QNPosterSize", "Poster Size", "2x2",
+                      [("2x2", "2 x 2 Sheets"), ("3x3", "3 x 3 Sheets"), ("4x4", "4 x 4 Sheets")],
+                      60)
+              + plain("QNPosterOverlap", "Page Overlap", "None",
+                      [("None", "No Overlap"), ("5mm", "5 mm"), ("10mm", "10 mm")], 60)
+              + flag("QNPosterCrop", "Print Crop Marks"))
+    return (header("T9", "VELDORA tarvix T9 PS Finishing", "VDT9FIN.PPD", False, [
+        "application/pdf application/vnd.cups-postscript 10 monopdffilter",
+        "application/vnd.cups-postscript application/vnd.cups-postscript 0 psfinisher",
+        "application/vnd.cups-command application/vnd.cups-command 0 devcmdfilter"])
+        + '*cupsCommands: "AutoConfigure ReportLevels"\n'
+        + "*QNSupportPrintAndHold: True\n*QNSupportTolverning: True\n"
+        + installable_group()
+        + constraints
+        + "\n" + page_sizes() + "\n" + sources + DUPLEX
+        + group("Paper", "Paper", paper)
+        + group("Finishing", "Finishing", finishing)
+        + group("Quality", "Print Quality", quality)
+        + group("Color", "Color", colour)
+        + group("QNAdvLayout", "Advanced Layout", reading)
+        + group("Booklet", "Booklet", booklet)
+        + group("Poster", "Poster", poster)
+        + FONTS)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, text in (("veldora-tarvix-m7.ppd", m7()), ("veldora-tarvix-t9.ppd", t9())):
+    for name, text in (("veldora-tarvix-m7.ppd", m7()), ("veldora-tarvix-t9.ppd", t9()),
+                       ("veldora-tarvix-t9-finishing.ppd", t9_finishing())):
         with open(os.path.join(here, name), "w", encoding="ascii", newline="\n") as f:
             f.write(text)
 

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Writes the seeds of fuzz_panesuite_panels from the panel tests' fixtures:
+# Writes the seeds of fuzz_panesuite_panels from the panel tests' fixtures and
+# the sample T9 PPD for the print dialog:
 # the flag byte (language, a refusing host), the PPD, and stored settings
 # after a NUL byte.
 set -eu
@@ -19,3 +20,10 @@ mkdir -p "$here/corpus"
 { printf '\000'; cat "$data/fixture-color-mono.ppd"
   printf '\000GrayCorrection=Manual\nQenBrightness=7\nQenContrast=PrinterS\n'
 } > "$here/corpus/color-mono-en"
+sample=$here/../../data/ppd/veldora-tarvix-t9-finishing.ppd
+{ printf '\000'; cat "$sample"
+  printf '\000QNBookletFold=True\nQNPosterEnablePS=True\nQNBookletCoverPage=True\nTonerDarkness=8\nStapleJob=SaddleStitch\n'
+} > "$here/corpus/finishing-booklet-en"
+{ printf '\202'; sed 's/DefaultOptStapler: False/DefaultOptStapler: True/' "$sample"
+  printf '\000TonerDarkness=PrinterS\nQNBookletCoverPage=False\n'
+} > "$here/corpus/finishing-stapler-he-refusing"

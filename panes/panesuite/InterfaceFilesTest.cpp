@@ -4,11 +4,14 @@
 // its controller has.
 #include <gtest/gtest.h>
 
+#include "AdvancedLayoutPanel.h"
 #include "ColorMonoPanel.h"
 #include "ColorPanel.h"
+#include "FinishingPanel.h"
 #include "PaneSuiteBundle.h"
 #include "PaperPanel.h"
 #include "PrintAndHoldPanel.h"
+#include "QualityPanel.h"
 #include "RecordingHost.h"
 #include "TolverningPanel.h"
 #include "interface/InterfaceLoader.h"
@@ -20,8 +23,10 @@ namespace {
 using platform::values::Value;
 using platform::values::ValueRef;
 
-const char* const kFiles[] = {"PaperPanelView",  "PrintAndHoldPanelView", "TolverningPanelView",
-                              "CoversPanelView", "ColorPanelView",        "ColorMonoPanelView"};
+const char* const kFiles[] = {
+    "PaperPanelView",     "PrintAndHoldPanelView", "TolverningPanelView",     "CoversPanelView",
+    "FinishingPanelView", "QualityPanelView",      "QualityMonoPanelView",    "AdvancedLayoutPanelView",
+    "ColorPanelView",     "ColorMonoPanelView"};
 
 ValueRef readInterface(const std::string& name) {
   return platform::plist::LibplistReader().readFile(std::string(PANESUITE_RESOURCES) + "/" + name +
@@ -107,12 +112,23 @@ TEST_F(InterfaceFilesLoad, EveryOutletAndActionIsTheControllers) {
     PrintAndHoldPanelController hold(nullptr);
     TolverningPanelController accounting(nullptr);
     CoversPanelController covers(nullptr);
+    FinishingPanelController finishing(nullptr);
+    QualityPanelController quality(nullptr);
+    QualityMonoPanelController qualityMono(nullptr);
+    AdvancedLayoutPanelController layout(nullptr);
     ColorPanelController color(nullptr);
     ColorMonoPanelController mono(nullptr);
     const std::pair<const char*, platform::widgets::Object*> files[] = {
-        {"PaperPanelView", &paper},           {"PrintAndHoldPanelView", &hold},
-        {"TolverningPanelView", &accounting}, {"CoversPanelView", &covers},
-        {"ColorPanelView", &color},           {"ColorMonoPanelView", &mono}};
+        {"PaperPanelView", &paper},
+        {"PrintAndHoldPanelView", &hold},
+        {"TolverningPanelView", &accounting},
+        {"CoversPanelView", &covers},
+        {"FinishingPanelView", &finishing},
+        {"QualityPanelView", &quality},
+        {"QualityMonoPanelView", &qualityMono},
+        {"AdvancedLayoutPanelView", &layout},
+        {"ColorPanelView", &color},
+        {"ColorMonoPanelView", &mono}};
     for (const auto& f : files) {
       auto result =
           platform::interface::loadInterface(*bundle, std::string(f.first) + suffix, *f.second);
@@ -121,6 +137,15 @@ TEST_F(InterfaceFilesLoad, EveryOutletAndActionIsTheControllers) {
     }
     EXPECT_TRUE(paper.PrintBlankPageDataController && hold.ibMatrixCellRepeatPrint &&
                 accounting._ibDepartmentCodeLabel && covers.ibpBackCoverPaperSource);
+    EXPECT_TRUE(finishing.dataControllerFold && quality.ibDarkestLabel &&
+                qualityMono._ibsTonerDarknessSlider && qualityMono.PixelBoostDataController &&
+                layout.ibPosterPrnCropMark && layout.ibAdvLayBookletPanelView &&
+                layout.dataControllerPosterOvrlap);
+    // The booklet's and the poster's controls stand in their blocks.
+    EXPECT_TRUE(layout.ibBookletCoverPaperSource->isHiddenOrHasHiddenAncestor());
+    layout.setUILayout(1);
+    EXPECT_FALSE(layout.ibBookletCoverPaperSource->isHiddenOrHasHiddenAncestor());
+    EXPECT_TRUE(layout.ibPosterSize->isHiddenOrHasHiddenAncestor());
     EXPECT_TRUE(color.ibTabRGBCorrection && color.ibRGBSaturationHighestLabel &&
                 color.dataControllerRGBCorrection && mono.ibHighestLabel &&
                 mono.dataControllerGrayCorrection);

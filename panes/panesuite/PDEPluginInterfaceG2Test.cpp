@@ -4,11 +4,14 @@
 // the diagnostics switch all given back after two requests.
 #include <gtest/gtest.h>
 
+#include "AdvancedLayoutPanel.h"
+#include "FinishingPanel.h"
 #include "LogSettings.h"
 #include "PDEPluginInterfaceG2.h"
 #include "PaneSuiteBundle.h"
 #include "PaperPanel.h"
 #include "PrintAndHoldPanel.h"
+#include "QualityPanel.h"
 #include "RecordingHost.h"
 #include "TolverningPanel.h"
 #include "system/Log.h"
@@ -178,6 +181,18 @@ TEST_F(PDEPluginInterfaceG2Test, HebrewLoadsTheRightToLeftInterfaceFiles) {
     auto covers = std::make_shared<CoversPanelController>(nullptr);
     ASSERT_TRUE(covers->panelView());
     EXPECT_EQ(leftOf(covers->ibbFirstPage.get(), covers->ibpFirstPagePaperType.get()), !c.rtl);
+    auto* finishing = dynamic_cast<FinishingPanelController*>(panels[1].get());
+    auto* quality = dynamic_cast<QualityMonoPanelController*>(panels[2].get());
+    auto* layout = dynamic_cast<AdvancedLayoutPanelController*>(panels[4].get());
+    ASSERT_TRUE(finishing && quality && layout);
+    ASSERT_TRUE(finishing->panelView() && quality->panelView() && layout->panelView());
+    EXPECT_EQ(leftOf(finishing->ibStapleLabel.get(), finishing->ibpStaple.get()), !c.rtl);
+    EXPECT_EQ(leftOf(quality->_ibsLightestLabel.get(), quality->_ibsDarkestLabel.get()), !c.rtl);
+    EXPECT_EQ(leftOf(layout->ibPosterSizeLabel.get(), layout->ibPosterSize.get()), !c.rtl);
+    EXPECT_EQ(leftOf(layout->ibLayoutLabel.get(), layout->ibAdvancedLayout.get()), !c.rtl);
+    auto colour = std::make_shared<QualityPanelController>(nullptr);
+    ASSERT_TRUE(colour->panelView());
+    EXPECT_EQ(leftOf(colour->ibResolutionLabel.get(), colour->ibpResolution.get()), !c.rtl);
   }
   platform::system::setLogSinkForTesting(nullptr);
   EXPECT_EQ(problems, std::vector<std::string>()) << "the files load without a problem";

@@ -2,8 +2,12 @@
 // tests' own PPD: the panel list by the PPD's attributes, the settings of a
 // new dialog, stored hold modes, the print-and-hold checks with their
 // alerts and focus, the login-name box, job accounting and its limits, and
-// the paper panel's default, refused choice and save.
+// the paper panel's default, refused choice and save. On the sample T9
+// queue for the print dialog: the layout rows and the save of every layout
+// key, the finishers the queue's PPD reports, the toner-darkness slider.
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "FixtureVariant.h"
 #include "support/Files.h"
@@ -13,6 +17,8 @@
 namespace {
 
 const std::string kPPD = std::string(PANESUITE_TESTDATA) + "/fixture-panels.ppd";
+const std::string kFinishingPPD =
+    std::string(VELDORA_DATA_PPD) + "/veldora-tarvix-t9-finishing.ppd";
 
 class PaneSuitePanehost : public ::testing::Test {
  protected:
@@ -41,9 +47,10 @@ class PaneSuitePanehost : public ::testing::Test {
   }
 
   // A copy of the fixture with a text replaced.
-  std::string variant(const std::vector<std::pair<std::string, std::string>>& replaced) {
+  std::string variant(const std::vector<std::pair<std::string, std::string>>& replaced,
+                      const std::string& ppd = kPPD) {
     return panesuite::testing::writeFixtureVariant(
-        kPPD, replaced, dir.file("variant-" + std::to_string(++variants_) + ".ppd"));
+        ppd, replaced, dir.file("variant-" + std::to_string(++variants_) + ".ppd"));
   }
 
   testsupport::TempDir dir;
@@ -275,6 +282,143 @@ TEST_F(PaneSuitePanehost, ThePaperPanelShowsTheDefaultAndLetsTheHostRefuse) {
   auto chosen = panehost("set 1 ibpBlankPaperType =False\nset 1 ibpPaperType Bond\ndump\n");
   EXPECT_TRUE(contains(chosen.out, "SETTING MediaType=Bond\n")) << chosen.out;
   EXPECT_TRUE(contains(chosen.out, "SETTING QenBlankPage=False\n")) << chosen.out;
+}
+
+// The sample T9 queue for the print dialog.
+class PaneSuiteOnTheFinishingSample : public PaneSuitePanehost {
+ protected:
+  testsupport::ProcessResult run(const std::string& script, std::vector<std::string> args = {}) {
+    auto r = panehost(script, std::move(args), kFinishingPPD);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    return r;
+  }
+};
+
+// The SETTING lines of a dump whose key is one of the advanced layout's
+// (job accounting's "QNEnableJobAcc" is not).
+std::string layoutSettings(const std::string& out) {
+  std::string lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("SETTING QNEnableJobAcc=", 0) == 0) continue;
+    if (line.rfind("SETTING QN", 0) == 0 || line.rfind("SETTING QenBooklet", 0) == 0) {
+      lines += line + "\n";
+    }
+  }
+  return lines;
+}
+
+TEST_F(PaneSuiteOnTheFinishingSample, ListsTheSevenPanelsWithTheMonoVariants) {
+  EXPECT_EQ(run("panels\n").out, kPanels);
+}
+
+TEST_F(PaneSuiteOnTheFinishingSample, EachLayoutRowStoresItsPairOfKeys) {
+  struct Case {
+    const char* row;
+    const char* settings;
+  } cases[] = {
+      {"2", "SETTING QNBookletFold=False\nSETTING QNPosterEnablePS=True\n"},
+      {"0", "SETTING QNBookletFold=False\nSETTING QNPosterEnablePS=False\n"},
+      {"1", "SETTING QNBookletFold=True\nSETTING QNPosterEnablePS=False\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = run(std::string("set 5 ibAdvancedLayout ") + c.row + "\ndump\n",
+                 stored({{"QNBookletFold", "True"}, {"QNPosterEnablePS", "True"}}));
+    EXPECT_EQ(layoutSettings(r.out), c.settings) << c.row;
+  }
+  // The booklet's controls can be worked only while the booklet shows.
+  auto hidden = panehost("set 5 ibBookletIncludeCover 1\n", {}, kFinishingPPD);
+  EXPECT_EQ(hidden.exitCode, 2);
+  EXPECT_EQ(hidden.out, "ERROR 1: control ibBookletIncludeCover is hidden\n");
+}
+
+TEST_F(PaneSuiteOnTheFinishingSample, SavingANormalLayoutWritesEveryBookletAndPosterKey) {
+  auto r = run("save 5\ndump\n");
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "SAVE yes");
+  // The layout keys "False", the others the PPD's defaults, except the
+  // cover keys: the first cover paper type while the cover page is off.
+  EXPECT_EQ(layoutSettings(r.out),
+            "SETTING QNBookletCoverPage=False\n"
+            "SETTING QNBookletCoverSource=PrinterS\n"
+            "SETTING QNBookletCoverType=PrinterS\n"
+            "SETTING QNBookletFold=False\n"
+            "SETTING QNDocumentReadingOrder=LeftToRight\n"
+            "SETTING QNInsideBackCover=False\n"
+            "SETTING QNInsideFrontCover=False\n"
+            "SETTING QNMaintainOrigSize=False\n"
+            "SETTING QNOutsideBackCover=False\n"
+            "SETTING QNOutsideFrontCover=True\n"
+            "SETTING QNPosterCrop=False\n"
+            "SETTING QNPosterEnablePS=False\n"
+            "SETTING QNPosterOverlap=None\n"
+            "SETTING QNPosterSize=2x2\n"
+            "SETTING QenBookletSheetsPerBundle=All\n");
+}
+
+TEST_F(PaneSuiteOnTheFinishingSample, TheShippedFinishersAreOffUntilThePrinterReportsThem) {
+  const std::string script =
+      "get 2 ibpOffsetPage\nget 2 ibpStaple\nget 2 ibpHolePunch\nget 2 ibpFold\n"
+      "get 2 ibStapleLabel\nsummary 2\n";
+  auto shipped = run(script);
+  EXPECT_EQ(shipped.out,
+            "CONTROL ibpOffsetPage enabled=0 hidden=0 value=0 items=Off|Between Jobs|"
+            "Between Copies\n"
+            "CONTROL ibpStaple enabled=0 hidden=0 value=0 items=Off|Top Left|Top Right|"
+            "Two on the Left\n"
+            "CONTROL ibpHolePunch enabled=0 hidden=0 value=0 items=Off|2 Holes|3 Holes|4 Holes\n"
+            "CONTROL ibpFold enabled=0 hidden=0 value=0 items=Off|Half Fold|Tri-Fold\n"
+            "CONTROL ibStapleLabel enabled=1 hidden=0 value=Staple: color=grey\n"
+            "SUMMARY Separator Pages=Off\n"
+            "SUMMARY Separator Paper Source=Tray 1\n"
+            "SUMMARY Output Bin=Standard Bin\n");
+  // A user cannot pick a staple on a disabled pop-up.
+  auto refused = panehost("set 2 ibpStaple Top Left\n", {}, kFinishingPPD);
+  EXPECT_EQ(refused.exitCode, 2);
+  // The stapler installed, the folder not: staple enabled, without the
+  // saddle stitch that needs the folder.
+  const std::string stapler =
+      variant({{"*DefaultOptStapler: False", "*DefaultOptStapler: True"}}, kFinishingPPD);
+  auto r = panehost("get 2 ibpStaple\nset 2 ibpStaple Top Right\nsummary 2\ndump\n", {}, stapler);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(contains(r.out,
+                       "CONTROL ibpStaple enabled=1 hidden=0 value=0 "
+                       "items=Off|Top Left|Top Right|Two on the Left\n"))
+      << r.out;
+  EXPECT_TRUE(contains(r.out, "SUMMARY Staple=Top Right\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "SETTING StapleJob=TopRight\n")) << r.out;
+}
+
+TEST_F(PaneSuiteOnTheFinishingSample,
+       AStoredTonerLevelPlacesTheSliderThePrintersSettingTurnsItOff) {
+  struct Case {
+    const char* stored;
+    const char* slider;
+    const char* mode;
+  } cases[] = {
+      {"PrinterS",
+       "CONTROL _ibsTonerDarknessSlider enabled=0 hidden=0 value=0 color=grey "
+       "tooltip=1\n",
+       "CONTROL _ibpTonerDarkness enabled=1 hidden=0 value=0 items=Printer Setting|Manual\n"},
+      {"8", "CONTROL _ibsTonerDarknessSlider enabled=1 hidden=0 value=7 tooltip=8\n",
+       "CONTROL _ibpTonerDarkness enabled=1 hidden=0 value=1 items=Printer Setting|Manual\n"},
+      {"3", "CONTROL _ibsTonerDarknessSlider enabled=1 hidden=0 value=2 tooltip=3\n",
+       "CONTROL _ibpTonerDarkness enabled=1 hidden=0 value=1 items=Printer Setting|Manual\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = run("get 3 _ibsTonerDarknessSlider\nget 3 _ibpTonerDarkness\n",
+                 stored({{"TonerDarkness", c.stored}}));
+    EXPECT_EQ(r.out, std::string(c.slider) + c.mode) << c.stored;
+  }
+  // Manual, a level, the printer's setting, manual again: the level comes
+  // back.
+  auto r =
+      run("set 3 _ibpTonerDarkness Manual\nset 3 _ibsTonerDarknessSlider 5\n"
+          "set 3 _ibpTonerDarkness Printer Setting\nset 3 _ibpTonerDarkness Manual\n"
+          "get 3 _ibsLightestLabel\nsummary 3\ndump\n");
+  EXPECT_TRUE(contains(r.out, "CONTROL _ibsLightestLabel enabled=1 hidden=0 value=Lightest (1)\n"))
+      << r.out;
+  EXPECT_TRUE(contains(r.out, "SUMMARY Toner Darkness=6\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "SETTING TonerDarkness=6\n")) << r.out;
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ std::string fixture(const std::string& name) {
   return std::string(PANESUITE_TESTDATA) + "/" + name;
 }
 
+std::string finishingSample() {
+  return std::string(VELDORA_DATA_PPD) + "/veldora-tarvix-t9-finishing.ppd";
+}
+
 PanelTest::PanelTest() {
   platform::system::setUserAccountForTesting(
       platform::system::UserAccount{"alice", "Alice", dir.path(), dir.path() + "/Documents"});
@@ -100,7 +104,12 @@ PanelTest::~PanelTest() {
 
 std::string PanelTest::variant(const std::string& name,
                                const std::vector<std::pair<std::string, std::string>>& replaced) {
-  return writeFixtureVariant(fixture(name), replaced,
+  return variantOf(fixture(name), replaced);
+}
+
+std::string PanelTest::variantOf(const std::string& path,
+                                 const std::vector<std::pair<std::string, std::string>>& replaced) {
+  return writeFixtureVariant(path, replaced,
                              dir.file("variant-" + std::to_string(++variants_) + ".ppd"));
 }
 

@@ -84,6 +84,8 @@ bool chooseItem(platform::widgets::PopUpButton* popUp, const std::string& title)
 
 // The fixture PPD of testdata/ by name.
 std::string fixture(const std::string& name);
+// The sample PPD of data/ppd for the print dialog, "veldora-tarvix-t9-finishing.ppd".
+std::string finishingSample();
 
 class PanelTest : public ::testing::Test {
  protected:
@@ -93,6 +95,9 @@ class PanelTest : public ::testing::Test {
   // A copy of the fixture in the test's folder with each text replaced.
   std::string variant(const std::string& name,
                       const std::vector<std::pair<std::string, std::string>>& replaced);
+  // The same of a PPD given by its path.
+  std::string variantOf(const std::string& path,
+                        const std::vector<std::pair<std::string, std::string>>& replaced);
 
   // The trace lines recorded that equal line (or begin with it).
   size_t traced(const std::string& line, bool prefix = false) const {

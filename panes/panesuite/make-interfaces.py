@@ -65,6 +65,17 @@ def tabs(outlet, x, y, w, h, items):
                          for ident, o, subviews in items]}
 
 
+def subview(outlet, x, y, w, h, subviews, hidden=False):
+    return {"Class": "NSView", "Outlet": outlet, "Hidden": hidden, "Frame": frame(x, y, w, h),
+            "Subviews": subviews}
+
+
+def labelled_popup(label_outlet, popup_outlet, y, action, content, x=20, w=430):
+    """A label and its pop-up on one row, the pop-up's list in content."""
+    return [label(label_outlet, x, y + 6, 170),
+            popup(popup_outlet, x + 180, y, w - 180 - x, action, content)]
+
+
 def paper():
     return [
         view("ibPaperPanelView", 170, [
@@ -134,6 +145,95 @@ def covers():
         if r.get("Action") == "":
             del r["Action"]
     return [view("ibCoversPanelView", 190, rows)]
+
+
+def finishing():
+    rows = [("ibSepPageLabel", "ibpSepPage", "SelectSeperatorPage:", "dataControllerSepPage"),
+            ("ibSepSourceLabel", "ibpSepSource", "SelectSeperatorSource:",
+             "dataControllerSepSource"),
+            ("ibOutputBinLabel", "ibpOutputBin", "SelectOutputBin:", "dataControllerOutputBin"),
+            ("ibOffsetPageLabel", "ibpOffsetPage", "SelectOffsetPage:",
+             "dataControllerOffsetPage"),
+            ("ibStapleLabel", "ibpStaple", "SelectStapleOption:", "dataControllerStaple"),
+            ("ibHolePunchLabel", "ibpHolePunch", "SelectHolePunchOption:",
+             "dataControllerHolePunch"),
+            ("ibFoldLabel", "ibpFold", "SelectFoldOption:", "dataControllerFold")]
+    controls = []
+    y = 230
+    for lab, pop, action, content in rows:
+        controls += labelled_popup(lab, pop, y, action, content)
+        y -= 35
+    return [view("ibFinishingPanelView", 270, controls)] + [controller(r[3]) for r in rows]
+
+
+def quality(mono):
+    """Both variants: the mono one's outlets carry a leading underscore and
+    it has the pixel-boost row."""
+    u = "_" if mono else ""
+    rows = [(u + "ibResolutionLabel", u + "ibpResolution", "SelectResolution:",
+             "ResolutionDataController")]
+    if mono:
+        rows += [("_ibHalftoneLabel", "_ibpHalftone", "SelectHalfTone:", "HalfToneDataController"),
+                 ("_ibPixelBoostLabel", "_ibpPixelBoost", "SelectPixelBoost:",
+                  "PixelBoostDataController"),
+                 ("_ibToneDarknessLabel", "_ibpTonerDarkness", "SelectTonerDarkness:",
+                  "TonerDarknessDataController")]
+        slider_names = ("_ibsTonerDarknessSlider", "_ibsLightestLabel", "_ibsDarkestLabel",
+                        "SelectTonerDarknessValue:")
+    else:
+        rows += [("ibEnhanceFineLinesLabel", "ibpEnhanceFineLines", "SelectLineQuality:",
+                  "HalftoneDataController"),
+                 ("ibTonerDarknessLabel", "ibpTonerDarkness", "SelectTonerDarknessSettingMode:",
+                  "TonerDarknessDataController")]
+        slider_names = ("ibsManualDarknessValue", "ibLightestLabel", "ibDarkestLabel",
+                        "SetTonerDarknessValue:")
+    controls = []
+    top = 80 + 35 * len(rows)
+    y = top - 35
+    for lab, pop, action, content in rows:
+        controls += labelled_popup(lab, pop, y, action, content)
+        y -= 35
+    bar, lightest, darkest, action = slider_names
+    controls += [slider(bar, 200, 45, 230, action),
+                 label(lightest, 200, 20, 110),
+                 label(darkest, 320, 20, 110)]
+    views = [view(u + ("ibQualityMonoPanelView" if mono else "ibQualityPanelView"), top,
+                  controls)]
+    return views + [controller(r[3]) for r in rows]
+
+
+def advanced_layout():
+    cells = [{"Title": "", "State": 1 if i == 0 else 0} for i in range(3)]
+    matrix = {"Class": "NSMatrix", "Outlet": "ibAdvancedLayout", "Action": "SelectLayout:",
+              "Rows": 3, "Columns": 1, "Frame": frame(200, 300, 230, 60), "Cells": cells}
+    covers = [("ibBookletPrnOutFrontCover", "SetPrintOutsideFrontCoverValue:"),
+              ("ibBookletPrnInFrontCover", "SetPrintInsideFrontCoverValue:"),
+              ("ibBookletPrnInBackCover", "SetPrintInsideBackCoverValue:"),
+              ("ibBookletPrnOutBackCover", "SetPrintOutsideBackCoverValue:")]
+    booklet = (labelled_popup("ibBookletSheetPerBndlLabel", "ibBookletSheetPerBndl", 215,
+                              "SetSheetsPerBundleValue:", "dataControllerSheetsPerBundle")
+               + [checkbox("ibBookletOriPageSz", 20, 190, 400, "SetOrigPageSizeValue:"),
+                  checkbox("ibBookletIncludeCover", 20, 165, 400, "SetBookletCoverValue:")]
+               + [checkbox(o, 40, 140 - 22 * i, 380, a) for i, (o, a) in enumerate(covers)]
+               + labelled_popup("ibBookletCoverPaperTypeLabel", "ibBookletCoverPaperType", 40,
+                                "SetCoverPaperTypeValue:", "dataControllerCoverPaperType", x=40)
+               + labelled_popup("ibBookletCoverPaperSourceLabel", "ibBookletCoverPaperSource", 5,
+                                "SetCoverPaperSourceValue:", "dataControllerCoverPaperSource",
+                                x=40))
+    poster = (labelled_popup("ibPosterSizeLabel", "ibPosterSize", 215, "SetPosterSize:",
+                             "dataControllerPosterSize")
+              + labelled_popup("ibPosterPageOverlapLabel", "ibPosterPageOverlap", 180,
+                               "SetPosterOverlap:", "dataControllerPosterOvrlap")
+              + [checkbox("ibPosterPrnCropMark", 20, 150, 400, "SetPosterCropMarks:")])
+    controls = ([label("ibLayoutLabel", 20, 342, 170), matrix]
+                + labelled_popup("ibDocumentReadingOrderLabel", "ibDocReadOrder", 260,
+                                 "SelectDocReadingOrder:", "dataControllerDocReadOrder")
+                + [subview("ibAdvLayBookletPanelView", 0, 0, WIDTH, 250, booklet, hidden=True),
+                   subview("ibAdvLayPosterPanelView", 0, 0, WIDTH, 250, poster, hidden=True)])
+    lists = ["dataControllerDocReadOrder", "dataControllerSheetsPerBundle",
+             "dataControllerCoverPaperType", "dataControllerCoverPaperSource",
+             "dataControllerPosterSize", "dataControllerPosterOvrlap"]
+    return [view("ibAdvancedLayoutPanelView", 370, controls)] + [controller(c) for c in lists]
 
 
 def color():
@@ -247,5 +347,9 @@ write("PaperPanelView", paper())
 write("PrintAndHoldPanelView", print_and_hold())
 write("TolverningPanelView", tolverning())
 write("CoversPanelView", covers())
+write("FinishingPanelView", finishing())
+write("QualityPanelView", quality(mono=False))
+write("QualityMonoPanelView", quality(mono=True))
+write("AdvancedLayoutPanelView", advanced_layout())
 write("ColorPanelView", color())
 write("ColorMonoPanelView", color_mono())

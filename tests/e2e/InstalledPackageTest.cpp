@@ -56,7 +56,8 @@ class InstalledLayout : public ::testing::Test {
 };
 
 TEST_F(InstalledLayout, FiltersGoToTheCupsFilterFolderAndProgramsToTheBinFolder) {
-  for (const char* filter : {"psjobfilter", "pjlwrapfilter", "psfinisher", "devcmdfilter"}) {
+  for (const char* filter :
+       {"psjobfilter", "pjlwrapfilter", "psfinisher", "devcmdfilter", "monopdffilter"}) {
     mode_t mode = 0;
     EXPECT_TRUE(installed(paths_.filterDir + "/" + filter, &mode)) << filter;
     // cupsd runs only filters that nobody but their owner can change.
@@ -74,7 +75,8 @@ TEST_F(InstalledLayout, DataGoesToTheModelFolderTheRendererBundleAndThePpdFolder
   for (const char* lang : {"en", "he"})
     EXPECT_TRUE(installed(paths_.rendererResources + "/" + lang + ".lproj/Localizable.strings"))
         << lang;
-  for (const char* ppd : {"veldora-tarvix-m7.ppd", "veldora-tarvix-t9.ppd"})
+  for (const char* ppd :
+       {"veldora-tarvix-m7.ppd", "veldora-tarvix-t9.ppd", "veldora-tarvix-t9-finishing.ppd"})
     EXPECT_TRUE(installed(paths_.ppdDir + "/" + ppd)) << ppd;
 }
 
@@ -95,7 +97,8 @@ TEST_F(InstalledLayout, SamplePpdsPassCupstestppdWithTheInstalledFilters) {
   if (filters.size() <= tail.size() ||
       filters.compare(filters.size() - tail.size(), tail.size(), tail) != 0)
     GTEST_SKIP() << "cupstestppd looks for filters in SERVERBIN/filter, not in " << filters;
-  for (const char* ppd : {"veldora-tarvix-m7.ppd", "veldora-tarvix-t9.ppd"}) {
+  for (const char* ppd :
+       {"veldora-tarvix-m7.ppd", "veldora-tarvix-t9.ppd", "veldora-tarvix-t9-finishing.ppd"}) {
     testsupport::ProcessSpec spec;
     // -R: the filters named by *cupsFilter2 are looked for in the staging
     // folder; the warnings (OptBin1 is a prefix of OptBin10) are the
@@ -387,5 +390,140 @@ TEST_F(SampleQueuesUnderCupsd, AutoConfigureSetsTheMonoQueuesDefaultsFromThePrin
   // The queue goes on printing with its new defaults.
   EXPECT_FALSE(pjlHeader(print("t9", {})).empty());
 }
+
+#if defined(E2E_PANEHOST)
+// The T9 queue for the print dialog: PaneSuite on the queue's PPD as the
+// scheduler keeps it.
+class FinishingQueueUnderCupsd : public SampleQueuesUnderCupsd {
+ protected:
+  void SetUp() override {
+    SampleQueuesUnderCupsd::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    std::string why;
+    ASSERT_TRUE(queues_.addFinishingQueue(&why)) << why;
+  }
+
+  // panehost's report of the script on the queue's PPD as it is now.
+  std::string panehost(const std::string& script) {
+    const std::string ppd = dir_.file("t9fin-" + std::to_string(++runs_) + ".ppd");
+    testsupport::writeFile(ppd, queues_.cupsd().queuePpd("t9fin"));
+    testsupport::ProcessSpec spec;
+    spec.argv = {E2E_PANEHOST, "--ppd",  ppd,  "--printer",
+                 "t9fin",      "--lang", "en", E2E_PANESUITE_BUNDLE};
+    spec.env = {{"PATH", "/usr/bin:/bin"},
+                {"PANEHOST_TEST_LOGIN", "alice"},
+                {"PANEHOST_TEST_HOME", dir_.path()},
+                {"PANEHOST_TEST_PATH_startlog", dir_.file("no-startlog")}};
+    spec.stdinData = script;
+    testsupport::ProcessResult r = testsupport::runProcess(spec);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    return r.out;
+  }
+
+ private:
+  int runs_ = 0;
+};
+
+// Each finisher's pop-up as "outlet enabled=0|1".
+std::vector<std::string> finisherStates(const std::string& report) {
+  std::vector<std::string> states;
+  for (const std::string& line : lines(report)) {
+    std::istringstream words(line);
+    std::string control, outlet, enabled;
+    words >> control >> outlet >> enabled;
+    if (control == "CONTROL") states.push_back(outlet + " " + enabled);
+  }
+  return states;
+}
+
+TEST_F(FinishingQueueUnderCupsd, AutoConfigureEnablesTheFinishersThePrinterHas) {
+  const std::string script =
+      "get 2 ibpOffsetPage\nget 2 ibpStaple\nget 2 ibpHolePunch\nget 2 ibpFold\n";
+  EXPECT_EQ(finisherStates(panehost(script)),
+            (std::vector<std::string>{"ibpOffsetPage enabled=0", "ibpStaple enabled=0",
+                                      "ibpHolePunch enabled=0", "ibpFold enabled=0"}));
+  std::string why;
+  ASSERT_TRUE(queues_.runCommands({"AutoConfigure"}, &why, "t9fin")) << why;
+  std::string ppd = queues_.cupsd().queuePpd("t9fin");
+  for (const char* line : {"*DefaultOptStapler: True", "*DefaultOptFold: True",
+                           "*DefaultOptHolePunch: True", "*DefaultOptOffset: True"})
+    EXPECT_TRUE(has(ppd, line)) << line;
+  // The simulated T9 has every finisher: all four usable, and the saddle
+  // stitch that needs the folder is offered.
+  std::string report = panehost(script + "summary 2\n");
+  EXPECT_EQ(finisherStates(report),
+            (std::vector<std::string>{"ibpOffsetPage enabled=1", "ibpStaple enabled=1",
+                                      "ibpHolePunch enabled=1", "ibpFold enabled=1"}));
+  EXPECT_TRUE(has(report, "items=Off|Top Left|Top Right|Two on the Left|Saddle Stitch\n"))
+      << report;
+  EXPECT_TRUE(has(report, "SUMMARY Staple=Off\n")) << report;
+}
+
+// Which sheets carry ink ("x") and which stay blank ("-").
+std::string inked(const std::string& printerData) {
+  std::string sheets;
+  for (const testsupport::GsPage& p : testsupport::gsPages(testsupport::stripPjl(printerData)))
+    sheets += p.x1 > p.x0 && p.y1 > p.y0 ? "x" : "-";
+  return sheets;
+}
+
+TEST_F(FinishingQueueUnderCupsd, ABookletPrintsThroughTheMonoChain) {
+  const std::string report = panehost(
+      "set 5 ibAdvancedLayout 1\n"
+      "set 5 ibBookletIncludeCover 1\n"
+      "set 5 ibBookletPrnInFrontCover 1\n"
+      "set 5 ibBookletPrnInBackCover 1\n"
+      "set 5 ibBookletPrnOutBackCover 1\n"
+      "set 5 ibBookletCoverPaperType =Card\n"
+      "set 5 ibBookletCoverPaperSource =Tray2\n"
+      "save 5\n"
+      "set 6 ibmPrintAndHold =JRRepeat\n"
+      "save 6\n"
+      "print\noptions\n");
+  const std::string tag = "OPTIONS ";
+  ASSERT_TRUE(has(report, tag)) << report;
+  const size_t at = report.find(tag) + tag.size();
+  const std::string options = report.substr(at, report.find('\n', at) - at);
+  // The print system sends a PostScript job through pstops to psfinisher;
+  // a PDF job goes through monopdffilter.
+  const std::string pdf = dir_.file("four-pages.pdf");
+  testsupport::ProcessSpec convert;
+  convert.argv = {"/usr/bin/gs",
+                  "-q",
+                  "-dSAFER",
+                  "-dBATCH",
+                  "-dNOPAUSE",
+                  "-sDEVICE=pdfwrite",
+                  "-sOutputFile=" + pdf,
+                  e2e::sampleJob()};
+  convert.env = {{"PATH", "/usr/bin:/bin"}};
+  ASSERT_EQ(testsupport::runProcess(convert).exitCode, 0);
+  std::string why;
+  int job = queues_.print("t9fin", {"-o", options}, pdf, &why);
+  ASSERT_GT(job, 0) << why;
+  std::string log = queues_.cupsd().jobLog();
+  // monopdffilter runs renderer, pdftops and psfinisher itself.
+  EXPECT_TRUE(has(log, "/bin/filter/monopdffilter) exited with no errors.")) << log;
+  EXPECT_FALSE(has(log, "stopped with status")) << log;
+  const std::string data = queues_.printerData("t9fin", job);
+  std::vector<std::string> header = pjlHeader(data);
+  for (const char* line :
+       {"@PJL SET HOLD = ON", "@PJL SET HOLDTYPE = PUBLIC", "@PJL SET QDUPLICATEHELDJOBS = SAVE"})
+    EXPECT_NE(std::find(header.begin(), header.end(), line), header.end()) << line;
+  // Four pages, all four covers printed: one sheet, pages 2, 3, 4, 1; the
+  // cover's media stands on the page before the last.
+  EXPECT_EQ(inked(data), "xxxx");
+  std::string ps = testsupport::stripPjl(data);
+  size_t cover = ps.find(
+      "/DeferredMediaSelection true /ManualFeed false /MediaPosition 1 "
+      "/MediaType (Card Stock)");
+  ASSERT_NE(cover, std::string::npos) << options;
+  EXPECT_LT(ps.find("%%Page: 3 3"), cover);
+  EXPECT_GT(ps.find("%%Page: 4 4"), cover);
+  std::string ghostscript;
+  EXPECT_TRUE(testsupport::rendersInGhostscript(ps, &ghostscript)) << ghostscript;
+}
+
+#endif
 
 }  // namespace

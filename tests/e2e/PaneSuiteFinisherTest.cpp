@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "PanehostOptions.h"
 #include "support/Files.h"
 #include "support/Ghostscript.h"
 #include "support/Process.h"
@@ -29,20 +30,7 @@ class PaneSuiteFinisher : public ::testing::Test {
  protected:
   // The options line of a panehost run of the script.
   std::string options(const std::string& script, const std::string& ppd = PANESUITE_PPD) {
-    testsupport::ProcessSpec spec;
-    spec.argv = {PANEHOST, "--ppd", ppd, "--printer", "t9", "--lang", "en", PANESUITE_BUNDLE};
-    spec.env = {{"PATH", "/usr/bin:/bin"},
-                {"PANEHOST_TEST_LOGIN", "alice"},
-                {"PANEHOST_TEST_HOME", dir.path()},
-                {"PANEHOST_TEST_PATH_startlog", dir.file("no-startlog")}};
-    spec.stdinData = script + "print\noptions\n";
-    testsupport::ProcessResult r = testsupport::runProcess(spec);
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("PRINT yes\n"), std::string::npos) << r.out;
-    const std::string tag = "OPTIONS ";
-    size_t at = r.out.find(tag);
-    if (at == std::string::npos) return "";
-    return r.out.substr(at + tag.size(), r.out.find('\n', at) - at - tag.size());
+    return e2e::panehostOptions(PANEHOST, PANESUITE_BUNDLE, ppd, dir.path(), script);
   }
 
   // psfinisher's printer data for the one-page job with these options.

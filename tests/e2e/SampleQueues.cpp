@@ -14,6 +14,11 @@ namespace {
 
 const char kSimDescription[] = NPA_SIM_SAMPLES "/t9-full.desc";
 
+// The simulated USB T9 of both mono queues.
+std::string simulatedT9() {
+  return "usb://VELDORA/T9?serial=DEMO1&description=" + std::string(kSimDescription);
+}
+
 bool fail(std::string* why, const std::string& text) {
   if (why) *why = text;
   return false;
@@ -60,7 +65,8 @@ SampleQueues::SampleQueues(const testsupport::TempDir& dir, const std::string& s
 
 bool SampleQueues::installFilters(std::string* why) {
   InstallPaths paths = installPaths();
-  for (const char* filter : {"psjobfilter", "pjlwrapfilter", "psfinisher", "devcmdfilter"}) {
+  for (const char* filter :
+       {"psjobfilter", "pjlwrapfilter", "psfinisher", "devcmdfilter", "monopdffilter"}) {
     std::string staged = tree_.staged(paths.filterDir + "/" + filter);
     if (!testsupport::fileExists(staged)) return fail(why, "not installed: " + staged);
     cupsd_.addFilter(filter, staged);
@@ -79,7 +85,8 @@ bool SampleQueues::start(std::string* why) {
   if (!tree_.install(E2E_CMAKE, E2E_BUILD_DIR, why)) return false;
   InstallPaths paths = installPaths();
   std::string modelRoot = paths.modelDirFormat.substr(0, paths.modelDirFormat.find("%@"));
-  if (!tree_.showAtInstallPaths({modelRoot, paths.ppdDir}, why)) return false;
+  // monopdffilter starts renderer from the bin folder.
+  if (!tree_.showAtInstallPaths({modelRoot, paths.ppdDir, paths.binDir}, why)) return false;
   // devcmdfilter logs while the diagnostics switch exists; the machine's
   // own switch is not the test's.
   if (!tree_.hide(veldora::paths::kStartLog, why)) return false;
@@ -98,9 +105,15 @@ bool SampleQueues::start(std::string* why) {
   if (!cupsd_.start(error)) return fail(why, error);
   // The queues are made from the PPDs at their installed place.
   if (!cupsd_.addQueue("m7", "keep://m7", paths.ppdDir + "/veldora-tarvix-m7.ppd", error) ||
-      !cupsd_.addQueue("t9",
-                       "usb://VELDORA/T9?serial=DEMO1&description=" + std::string(kSimDescription),
-                       paths.ppdDir + "/veldora-tarvix-t9.ppd", error))
+      !cupsd_.addQueue("t9", simulatedT9(), paths.ppdDir + "/veldora-tarvix-t9.ppd", error))
+    return fail(why, "lpadmin: " + error);
+  return true;
+}
+
+bool SampleQueues::addFinishingQueue(std::string* why) {
+  std::string error;
+  if (!cupsd_.addQueue("t9fin", simulatedT9(),
+                       installPaths().ppdDir + "/veldora-tarvix-t9-finishing.ppd", error))
     return fail(why, "lpadmin: " + error);
   return true;
 }
@@ -126,20 +139,21 @@ std::string SampleQueues::printerData(const std::string& queue, int job) const {
   return testsupport::fileExists(path) ? testsupport::readFile(path) : std::string();
 }
 
-bool SampleQueues::runCommands(const std::vector<std::string>& commands, std::string* why) const {
+bool SampleQueues::runCommands(const std::vector<std::string>& commands, std::string* why,
+                               const std::string& queue) const {
   std::string text = "#CUPS-COMMAND\n";
   for (const std::string& c : commands) text += c + "\n";
   std::string file = dir_.file("commands");
   testsupport::writeFile(file, text);
-  std::string before = cupsd_.queuePpd("t9");
-  if (print("t9", {}, file, why) < 0) return false;
+  std::string before = cupsd_.queuePpd(queue);
+  if (print(queue, {}, file, why) < 0) return false;
   bool configures = false;
   for (const std::string& c : commands) configures = configures || c == "AutoConfigure";
   if (!configures) return true;
   // The scheduler rewrites the PPD as the job ends.
-  for (int i = 0; i < 50 && cupsd_.queuePpd("t9") == before; ++i)
+  for (int i = 0; i < 50 && cupsd_.queuePpd(queue) == before; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  if (cupsd_.queuePpd("t9") == before)
+  if (cupsd_.queuePpd(queue) == before)
     return fail(why, "the PPD did not change:\n" + cupsd_.jobLog());
   return true;
 }

@@ -4,7 +4,10 @@
 // queues set up from the installed PPDs as a user would:
 // - "m7", the colour sample: pstops, then psjobfilter;
 // - "t9", the mono sample: pstops, then pjlwrapfilter; its command jobs go
-//   through devcmdfilter to the simulated USB printer (npa-sim).
+//   through devcmdfilter to the simulated USB printer (npa-sim);
+// - on request "t9fin", the T9 sample for the print dialog's PaneSuite:
+//   PDF jobs through monopdffilter (renderer, pdftops, psfinisher), the
+//   same command filter and printer.
 // Both print to a backend that keeps each job's printer data. Shared by the
 // end-to-end test and the showcase. Needs root (cupsd, the namespaces).
 #pragma once
@@ -44,6 +47,8 @@ class SampleQueues {
   // enters private network and mount namespaces), starts the scheduler and
   // adds both queues; false with the reason.
   bool start(std::string* why);
+  // Adds "t9fin" after start; false with the reason.
+  bool addFinishingQueue(std::string* why);
 
   // lp on the queue with the arguments in front of the file (e.g. "-t",
   // TITLE, "-o", OPTION); waits until the job has ended. The job id, or -1
@@ -54,10 +59,11 @@ class SampleQueues {
   std::string printerData(const std::string& queue, int job) const;
   std::string printerDataPath(const std::string& queue, int job) const;
 
-  // One command job on t9 ("#CUPS-COMMAND", then one command a line);
-  // after AutoConfigure, waits until the scheduler has applied the report
-  // line to the queue's PPD. False with the reason.
-  bool runCommands(const std::vector<std::string>& commands, std::string* why) const;
+  // One command job on the queue, t9 or t9fin ("#CUPS-COMMAND", then one
+  // command a line); after AutoConfigure, waits until the scheduler has
+  // applied the report line to the queue's PPD. False with the reason.
+  bool runCommands(const std::vector<std::string>& commands, std::string* why,
+                   const std::string& queue = "t9") const;
   // What the simulated printer logged of the command jobs.
   std::string simulatorLog() const;
 
