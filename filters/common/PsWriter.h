@@ -60,6 +60,8 @@ class PsWriter {
 
   static void toBuffer(void* self, const char* data, size_t length);
   bool writeAll(const char* data, size_t length);
+  // Both pieces, in as few calls as the fd takes.
+  bool writeAll(const char* first, size_t firstLength, const char* second, size_t secondLength);
   void writeSlow(const void* data, size_t length);
   void append(const char* data, size_t length);
 

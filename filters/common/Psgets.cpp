@@ -3,6 +3,7 @@
 // marks) in one pass.
 #include "common/Psgets.h"
 
+#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -228,35 +229,66 @@ size_t firstMarkedFrom(const char* p, size_t i, size_t available, const PsLineMa
 }
 
 #ifdef __x86_64__
-// 32 bytes a step. Most of a job holds none of the marks' first bytes for
-// pages on end and passes with one test a step; a step that holds one is
-// tested for the pairs (reading the byte after its 32).
+// The marks spread over AVX2 vectors; a single byte's second test passes
+// always.
+struct Avx2Marks {
+  __m256i first[4], second[4], single[4];
+};
+
+__attribute__((target("avx2"))) Avx2Marks avx2Marks(const PsLineMarks& marks) {
+  Avx2Marks m;
+  for (int k = 0; k < 4; ++k) {
+    m.first[k] = _mm256_set1_epi8(marks.bytes[k]);
+    m.second[k] = _mm256_set1_epi8(marks.next[k]);
+    m.single[k] = _mm256_set1_epi8(marks.next[k] == '\0' ? -1 : 0);
+  }
+  return m;
+}
+
+// Where a mark's first byte stands among the 32 bytes v.
+__attribute__((target("avx2"), always_inline)) inline __m256i firstBytes(__m256i v,
+                                                                         const Avx2Marks& m) {
+  return _mm256_or_si256(
+      _mm256_or_si256(_mm256_cmpeq_epi8(v, m.first[0]), _mm256_cmpeq_epi8(v, m.first[1])),
+      _mm256_or_si256(_mm256_cmpeq_epi8(v, m.first[2]), _mm256_cmpeq_epi8(v, m.first[3])));
+}
+
+// Mark k's places among the 32 bytes v, w the bytes one further on.
+__attribute__((target("avx2"), always_inline)) inline __m256i markHits(__m256i v, __m256i w,
+                                                                       const Avx2Marks& m, int k) {
+  return _mm256_and_si256(_mm256_cmpeq_epi8(v, m.first[k]),
+                          _mm256_or_si256(_mm256_cmpeq_epi8(w, m.second[k]), m.single[k]));
+}
+
+// Where a whole mark stands among the 32 bytes at p (reads p[32]). Written
+// out mark by mark: the compiler keeps a loop over them in memory.
+__attribute__((target("avx2"), always_inline)) inline unsigned marksAt(const char* p,
+                                                                       const Avx2Marks& m) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+  const __m256i all = _mm256_or_si256(_mm256_or_si256(markHits(v, w, m, 0), markHits(v, w, m, 1)),
+                                      _mm256_or_si256(markHits(v, w, m, 2), markHits(v, w, m, 3)));
+  return static_cast<unsigned>(_mm256_movemask_epi8(all));
+}
+
+// 64 bytes a step. Most of a job holds none of the marks' first bytes for
+// pages on end and passes with one test a step; image data in ASCII85
+// holds them in nearly every step, which is then tested for the pairs
+// without a branch per 32 bytes that could go either way.
 __attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t available,
                                                        const PsLineMarks& marks) {
-  __m256i first[4], second[4], single[4];
-  for (int k = 0; k < 4; ++k) {
-    first[k] = _mm256_set1_epi8(marks.bytes[k]);
-    second[k] = _mm256_set1_epi8(marks.next[k]);
-    // A single byte's second test passes always.
-    single[k] = _mm256_set1_epi8(marks.next[k] == '\0' ? -1 : 0);
-  }
+  const Avx2Marks m = avx2Marks(marks);
   size_t i = 0;
-  for (; i + 33 <= available; i += 32) {
-    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-    __m256i a = _mm256_or_si256(_mm256_cmpeq_epi8(v, first[0]), _mm256_cmpeq_epi8(v, first[1]));
-    __m256i b = _mm256_or_si256(_mm256_cmpeq_epi8(v, first[2]), _mm256_cmpeq_epi8(v, first[3]));
-    __m256i any = _mm256_or_si256(a, b);
+  for (; i + 65 <= available; i += 64) {
+    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+    const __m256i any = _mm256_or_si256(firstBytes(v0, m), firstBytes(v1, m));
     if (_mm256_testz_si256(any, any)) continue;
-    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
-    __m256i hits = _mm256_setzero_si256();
-    for (int k = 0; k < 4; ++k) {
-      __m256i hit = _mm256_cmpeq_epi8(v, first[k]);
-      hit = _mm256_and_si256(hit, _mm256_or_si256(_mm256_cmpeq_epi8(w, second[k]), single[k]));
-      hits = _mm256_or_si256(hits, hit);
-    }
-    if (_mm256_testz_si256(hits, hits)) continue;
-    return i +
-           static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(_mm256_movemask_epi8(hits))));
+    const uint64_t hits = marksAt(p + i, m) | uint64_t{marksAt(p + i + 32, m)} << 32;
+    if (hits) return i + static_cast<size_t>(__builtin_ctzll(hits));
+  }
+  for (; i + 33 <= available; i += 32) {
+    if (unsigned hits = marksAt(p + i, m)) return i + static_cast<size_t>(__builtin_ctz(hits));
   }
   return firstMarkedFrom(p, i, available, marks);
 }
@@ -286,6 +318,17 @@ size_t firstMarked(const char* p, size_t available, const PsLineMarks& marks) {
   return firstMarkedFrom(p, i, available, marks);
 }
 
+// Whether the caller's test keeps one of the marks that stand at p[at]
+// (firstMarked found one there; a pair cut by the end of the bytes counts).
+bool keepsMark(const char* p, size_t at, size_t n, const PsLineMarks& marks) {
+  for (int k = 0; k < 4; ++k) {
+    if (p[at] != marks.bytes[k]) continue;
+    if (marks.next[k] != '\0' && at + 1 < n && p[at + 1] != marks.next[k]) continue;
+    if (marks.mayBeginText(p, at, n, k)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
@@ -296,6 +339,9 @@ size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
   // were cut: the run can end at the last one in front of the first marked
   // byte without looking at each line end.
   size_t marked = firstMarked(p, available, marks);
+  while (marks.mayBeginText && marked < available && !keepsMark(p, marked, available, marks)) {
+    marked += 1 + firstMarked(p + marked + 1, available - marked - 1, marks);
+  }
   if (const void* lf = memrchr(p, '\n', marked)) {
     return static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
   }

@@ -359,3 +359,48 @@ TEST(Psgets, SpansOfPairMarksEndWherePsgetsLinesEndForAnyBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caller's test that keeps "%%" only in front of a "B" (as a DSC text's
+// capital) and every other mark; where the byte after the pair is not at
+// hand it keeps the mark.
+bool keepsPercentsBeforeB(const char* p, size_t at, size_t n, int k) {
+  return k != 0 || at + 2 >= n || p[at + 2] == 'B';
+}
+
+PsLineMarks pairsKeptByTheTest() {
+  PsLineMarks marks = kPairs;
+  marks.mayBeginText = keepsPercentsBeforeB;
+  return marks;
+}
+
+size_t spanOf(const std::string& data) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), data);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  return psspan(&stream, 4096, pairsKeptByTheTest());
+}
+
+TEST(Psgets, SpansGoOnOverMarksTheCallersTestRejects) {
+  const std::string data = "x%%q\ny%%\n%%q%%Begin\nz\n";
+  EXPECT_EQ(spanOf(data), data.find("%%q%%Begin"));
+  EXPECT_EQ(spanOf("%%%B\n"), 0u);
+  // A pair whose next byte is not at hand, and the other marks, stop it.
+  EXPECT_EQ(spanOf("line %%q\nlast %%"), 9u);
+  EXPECT_EQ(spanOf("a%%q\nb@Pq\n"), 5u);
+  EXPECT_EQ(spanOf("a%%q\nb_m\n"), 5u);
+  EXPECT_EQ(spanOf(std::string("a%%q\n\x1b\n")), 5u);
+}
+
+TEST(Psgets, SpansOverRejectedMarksEndWherePsgetsLinesEndForAnyBytes) {
+  std::mt19937 random(20250312);
+  for (int round = 0; round < 400; ++round) {
+    const std::string input = randomInput(random, std::string("a\r\n%%%B@P_mq"));
+    for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
+      expectSpansEndAtLineEnds(input, capacity, pairsKeptByTheTest(), {"%%B", "@P", "_m"});
+    }
+  }
+}
+
+}  // namespace

@@ -83,6 +83,7 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
   stLineState state;
   vInitLineState(&state);
   PsLineMarks marks = stLineMarkBytes();
+  marks.mayBeginText = bSpanMarkMayBeginText;
   for (;;) {
     // Page content comes in long runs of lines the pass only copies: each
     // run is copied whole, straight from the input's buffer.
