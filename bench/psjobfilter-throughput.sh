@@ -56,7 +56,7 @@ bench_job() { # NAME BIG SMALL
       printf "%-28s %8.3f s %9.1f MB/s %8d KB peak\n", "psjobfilter spooled (copy)", $9, mbs($9), $10
       printf "%-28s %8d KB peak (job a tenth the size)\n", "psjobfilter small job", $12
       goal("time ratio psjobfilter / cat:", $3 > 0 ? $7 / $3 : 0, 2.0)
-      printf "%-40s %5.2f\n", "time ratio psjobfilter / pstops:", $5 > 0 ? $7 / $5 : 0
+      printf "%-40s %5.2f\n", "time ratio psjobfilter / pstops:", ($5 > 0 ? $7 / $5 : 0)
       goal("peak memory big / small job:", $12 > 0 ? $8 / $12 : 0, 1.1)
       printf "%-28s %8.3f s %9.1f MB/s %8d KB peak\n", "pstops number-up=4", $13, mbs($13), $14
       printf "%-28s %8.3f s %9.1f MB/s %8d KB peak\n", "psjobfilter 4-up, cover", $15, mbs($15), $16
