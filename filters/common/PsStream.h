@@ -55,6 +55,10 @@ class PsStream {
   static constexpr size_t kKeep = 2;   // bytes kept before pos_ for unget
   static constexpr size_t kLead = 64;  // where a block is read to (aligned)
   static constexpr size_t kBlock = 128 * 1024;
+  // The first read after a seek: a post-pass seeks to a page, reads its
+  // first line and has the kernel send the rest (PsWriter::sendFile), so a
+  // whole block would be copied in for nothing.
+  static constexpr size_t kSeekBlock = 4096;
 
   bool refill();
 
@@ -67,4 +71,5 @@ class PsStream {
   bool ended_ = false;
   bool failed_ = false;
   bool absolute_ = false;  // offset_ counts from the file's start (after a seek)
+  bool sought_ = false;    // the next read is the first after a seek
 };

@@ -6,9 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
-PsWriter::PsWriter(int fd, bool ownsFd) : fd_(fd), ownsFd_(ownsFd), buf_(new char[kBlock]) {}
+PsWriter::PsWriter(int fd, bool ownsFd, Mode mode)
+    : fd_(fd),
+      ownsFd_(ownsFd),
+      block_(mode == Mode::kWholeBlocks ? kFileBlock : kBlock),
+      direct_(mode == Mode::kWholeBlocks ? SIZE_MAX : kDirect),
+      buf_(new char[block_]) {}
 
 PsWriter::~PsWriter() {
   uel_.flush();
@@ -76,14 +82,21 @@ void PsWriter::append(const char* p, size_t length) {
   // A long run (page content copied whole) goes out from where it stands,
   // in one call with what is buffered; copying it into the buffer first
   // would cost as much as reading it.
-  if (length >= kDirect) {
+  if (length >= direct_) {
     writeAll(buf_, used_, p, length);
     used_ = 0;
     return;
   }
-  if (used_ + length > kBlock && !flush()) return;
-  std::memcpy(buf_ + used_, p, length);
-  used_ += length;
+  // The buffer goes out whenever it is full, so every write is a whole
+  // block.
+  while (length > 0 && !failed_) {
+    const size_t take = length < block_ - used_ ? length : block_ - used_;
+    std::memcpy(buf_ + used_, p, take);
+    used_ += take;
+    p += take;
+    length -= take;
+    if (used_ == block_) flush();
+  }
 }
 
 void PsWriter::puts(const char* text) {

@@ -268,6 +268,23 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
   EXPECT_EQ(psgets(buf, &len, &stream), nullptr);
 }
 
+// A post-pass seeks to a page, reads its first line and has the kernel
+// send the rest: after a seek only a page is read in, then whole blocks.
+TEST(Psgets, ReadsOnlyAPageAfterASeek) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), "%%Page: 1 1\n" + std::string(300000, 'p') + "\n");
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  ASSERT_TRUE(stream.seek(0));
+  char buf[64];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  EXPECT_EQ(len + stream.buffered(), 4096u);
+  stream.consume(stream.buffered());
+  size_t available = 0;
+  ASSERT_TRUE(stream.peek(&available));
+  EXPECT_EQ(available, 128u * 1024);
+}
+
 TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
   testsupport::TempDir dir;
   // Reading a folder fails with EISDIR.
