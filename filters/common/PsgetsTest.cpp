@@ -366,11 +366,26 @@ TEST(Psgets, SpansStopOnlyAtLinesWithAPair) {
 }
 
 TEST(Psgets, SpansOfPairMarksEndWherePsgetsLinesEndForAnyBytes) {
+  // The filters' marks, two pairs with one first byte (as pjlwrapfilter's
+  // "%%" and "%R"), and first bytes that share their low four bits ("%"
+  // and "5"): each is looked for its own way.
+  struct MarkSet {
+    PsLineMarks marks;
+    std::string alphabet;
+    std::vector<std::string> texts;
+  };
+  const MarkSet sets[] = {
+      {kPairs, "a\r\n%%@P_ma", {"%%", "@P", "_m"}},
+      {{{'%', '%', '\x1b', '@'}, {'%', 'R', '\0', 'P'}, 0}, "a\r\n%%R@Pa", {"%%", "%R", "@P"}},
+      {{{'%', '5', '\x1b', 'U'}, {'%', '5', '\0', 'e'}, 0}, "a\r\n%%55Uea", {"%%", "55", "Ue"}},
+  };
   std::mt19937 random(20241219);
-  for (int round = 0; round < 400; ++round) {
-    const std::string input = randomInput(random, std::string("a\r\n%%@P_ma"));
-    for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
-      expectSpansEndAtLineEnds(input, capacity, kPairs, {"%%", "@P", "_m"});
+  for (const MarkSet& set : sets) {
+    for (int round = 0; round < 400; ++round) {
+      const std::string input = randomInput(random, set.alphabet);
+      for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
+        expectSpansEndAtLineEnds(input, capacity, set.marks, set.texts);
+      }
     }
   }
 }
