@@ -12,6 +12,9 @@
 class PsStream {
  public:
   static constexpr int kEnd = -1;
+  // The bytes a read asks for: a run of lines is at most this long, and
+  // half of L2 holds it beside the writer's buffer.
+  static constexpr size_t kBlock = 512 * 1024;
 
   // Reads from fd; closes it at destruction when owned.
   PsStream(int fd, bool ownsFd);
@@ -54,7 +57,6 @@ class PsStream {
  private:
   static constexpr size_t kKeep = 2;   // bytes kept before pos_ for unget
   static constexpr size_t kLead = 64;  // where a block is read to (aligned)
-  static constexpr size_t kBlock = 128 * 1024;
   // The first read after a seek: a post-pass seeks to a page, reads its
   // first line and has the kernel send the rest (PsWriter::sendFile), so a
   // whole block would be copied in for nothing.

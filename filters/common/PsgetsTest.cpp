@@ -244,7 +244,7 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
   // forward within it, to its very end, and to other blocks.
   std::string input;
   std::vector<int64_t> starts;
-  for (int i = 0; input.size() < 3 * 131072; ++i) {
+  for (int i = 0; input.size() < 3 * PsStream::kBlock; ++i) {
     starts.push_back(static_cast<int64_t>(input.size()));
     input += "line " + std::to_string(i) + "\n";
   }
@@ -255,8 +255,9 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
   size_t len = sizeof buf;
   ASSERT_TRUE(stream.seek(0));
   ASSERT_TRUE(psgets(buf, &len, &stream));
-  for (size_t line : {size_t{5}, size_t{2}, size_t{900}, starts.size() - 1, size_t{0}, size_t{7000},
-                      size_t{6999}, size_t{14000}, size_t{1}}) {
+  const size_t third = starts.size() / 3;
+  for (size_t line : {size_t{5}, size_t{2}, size_t{900}, starts.size() - 1, size_t{0}, third,
+                      third - 1, 2 * third, size_t{1}}) {
     ASSERT_TRUE(stream.seek(starts[line]));
     EXPECT_EQ(stream.tell(), starts[line]);
     len = sizeof buf;
@@ -272,7 +273,8 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
 // send the rest: after a seek only a page is read in, then whole blocks.
 TEST(Psgets, ReadsOnlyAPageAfterASeek) {
   testsupport::TempDir dir;
-  testsupport::writeFile(dir.file("in"), "%%Page: 1 1\n" + std::string(300000, 'p') + "\n");
+  testsupport::writeFile(dir.file("in"),
+                         "%%Page: 1 1\n" + std::string(2 * PsStream::kBlock, 'p') + "\n");
   PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
   ASSERT_TRUE(stream.seek(0));
   char buf[64];
@@ -282,7 +284,7 @@ TEST(Psgets, ReadsOnlyAPageAfterASeek) {
   stream.consume(stream.buffered());
   size_t available = 0;
   ASSERT_TRUE(stream.peek(&available));
-  EXPECT_EQ(available, 128u * 1024);
+  EXPECT_EQ(available, PsStream::kBlock);
 }
 
 TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
@@ -346,8 +348,8 @@ TEST(Psgets, PairMarksNeedBothBytesInTheLine) {
         << at;
   }
   // A pair across two blocks of the stream, and a long line's pieces.
-  std::string big(128 * 1024 - 1, 'x');
-  EXPECT_EQ(marksOf(big + "%%\n", 1 << 18, kPairs), (std::vector<int>{1}));
+  std::string big(PsStream::kBlock - 1, 'x');
+  EXPECT_EQ(marksOf(big + "%%\n", 2 * PsStream::kBlock, kPairs), (std::vector<int>{1}));
   EXPECT_EQ(marksOf(std::string(4094, 'x') + "%%\n", 4096, kPairs), (std::vector<int>{0, 0}));
 }
 

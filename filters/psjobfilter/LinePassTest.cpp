@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/PsStream.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterTestSupport.h"
 #include "support/Files.h"
@@ -75,7 +76,7 @@ TEST(LinePass, ChancePairsHideNoTextBesideThemOrAcrossReadBlocks) {
   const std::string head =
       "%!PS\n/cg_md 1 dict def\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n";
   const std::string pageTail = "end showpage\n(x%%q @Py) pop (@PJL JOB NAME) pop\n" + chance;
-  const size_t kBlock = 128 * 1024;
+  const size_t kBlock = PsStream::kBlock;
   // The "cg_md begin" line starts shift bytes before the second block; its
   // "_m" stands 8 bytes in.
   for (size_t shift = 0; shift <= 12; ++shift) {
