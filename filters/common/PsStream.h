@@ -12,9 +12,10 @@
 class PsStream {
  public:
   static constexpr int kEnd = -1;
-  // The bytes a read asks for: a run of lines is at most this long, and
-  // half of L2 holds it beside the writer's buffer.
-  static constexpr size_t kBlock = 512 * 1024;
+  // The bytes a read asks for; a run of lines is at most this long. Larger
+  // blocks gain little with the output on /dev/null and lose much when it
+  // is a pipe, as under the print system.
+  static constexpr size_t kBlock = 128 * 1024;
 
   // Reads from fd; closes it at destruction when owned.
   PsStream(int fd, bool ownsFd);
