@@ -359,8 +359,8 @@ __attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t ava
     const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
     const __m256i any = _mm256_or_si256(firstBytes<kByBits>(v0, m), firstBytes<kByBits>(v1, m));
     if (_mm256_testz_si256(any, any)) continue;
-    const uint64_t hits =
-        marksAt<kExact>(p + i, m) | uint64_t{marksAt<kExact>(p + i + 32, m)} << 32;
+    const uint64_t hits = marksAt<kExact>(p + i, m) | uint64_t{marksAt<kExact>(p + i + 32, m)}
+                                                          << 32;
     if (hits) return i + static_cast<size_t>(__builtin_ctzll(hits));
   }
   for (; i + 33 <= available; i += 32) {
