@@ -1,5 +1,5 @@
-# Shared by the filter benchmarks (sourced): wall times and their medians
-# over repeated runs, peak memory, and the two jobs they run on.
+# Shared by the benchmarks (sourced): wall times and their medians over
+# repeated runs, peak memory, and the two jobs the filter benchmarks run on.
 
 # The peak memory of one run of a command, in kilobytes (/usr/bin/time -v).
 peak() {
@@ -16,17 +16,32 @@ elapsed() {
   echo $((end - start)) | awk '{ printf "%.4f\n", $1 / 1e9 }'
 }
 
-# "seconds kilobytes": the median time of $runs runs, so one lucky or
-# unlucky run decides nothing, and the peak memory of a further run.
-median() {
+# The median wall time of $runs runs, in seconds: one lucky or unlucky run
+# decides nothing.
+median_time() {
   i=0
   : >"$work/runs"
   while [ "$i" -lt "$runs" ]; do
     elapsed "$@" >>"$work/runs"
     i=$((i + 1))
   done
-  seconds=$(sort -n "$work/runs" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
-  echo "$seconds $(peak "$@")"
+  sort -n "$work/runs" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+}
+
+# Median times of several commands (shell functions) run in rounds: each
+# runs once a round, so a change in the machine's load falls on all of
+# them alike, not on whichever ran at the time, and a ratio of two of them
+# stays fair. Leaves the seconds in t_FUNCTION.
+medians() { # FUNCTION...
+  for f in "$@"; do : >"$work/runs.$f"; done
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    for f in "$@"; do elapsed "$f" >>"$work/runs.$f"; done
+    i=$((i + 1))
+  done
+  for f in "$@"; do
+    eval "t_$f=$(sort -n "$work/runs.$f" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')"
+  done
 }
 
 # The project's own job: DSC PostScript of vector drawing lines.

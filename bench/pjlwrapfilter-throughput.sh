@@ -1,7 +1,8 @@
 #!/bin/sh
 # pjlwrapfilter's pass-through beside cat on two large jobs, the project's
 # own DSC job and an independent one (bench/make-independent-job.sh), as
-# medians of RUNS runs, with its peak memory on a job a tenth the size.
+# medians of RUNS runs (the two taking turns, run by run), with its peak
+# memory on a job a tenth the size.
 # Goals: at most 2 x cat's time; memory flat (within 10%). Not a test: it
 # reports numbers and exits 1 when a goal is missed.
 #
@@ -23,11 +24,17 @@ export PPD="$root/filters/pjlwrapfilter/testdata/T9.ppd"
 options="VDPrintMode=Hold VDTolvern=True xq.veldora.printers.T9.userName=616C696365"
 missed=0
 
+# The commands measured on the job $big, taking turns run by run.
+run_cat() { cat "$big"; }
+run_filter() { "$filter" 1 bench job 1 "$options" "$big"; }
+
 bench_job() { # NAME BIG SMALL
-  bytes=$(stat -c %s "$2")
-  cat_r=$(median cat "$2")
-  filter_r=$(median "$filter" 1 bench job 1 "$options" "$2")
-  small_r=$(median "$filter" 1 bench job 1 "$options" "$3")
+  big=$2
+  bytes=$(stat -c %s "$big")
+  medians run_cat run_filter
+  cat_r="$t_run_cat $(peak cat "$big")"
+  filter_r="$t_run_filter $(peak "$filter" 1 bench job 1 "$options" "$big")"
+  small_r="0 $(peak "$filter" 1 bench job 1 "$options" "$3")"
   echo "$1 $bytes $cat_r $filter_r $small_r" | awk '
     '"$report_functions"'
     {

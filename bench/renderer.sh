@@ -8,6 +8,7 @@
 #   (-p 2x2Letter) on the first POSTER_PAGES pages; output pages per second
 #   side by side and the ratio, no goal.
 # Then checks that renderer's outputs keep the source's fonts and images.
+# Every time is the median of RUNS runs (POSTER_RUNS for the poster).
 #
 #   bench/renderer.sh       (PAGES=200 RUNS=5 POSTER_PAGES=50 POSTER_RUNS=3)
 #
@@ -33,6 +34,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$root/bench/lib.sh"
 in=$work/in.pdf
 "$build/filters/renderer/testing/make_test_pdf" "$in" "$pages" --heavy
 
@@ -47,26 +49,11 @@ order=$(awk -v n="$pages" 'BEGIN {
   }
 }')
 
-# Best wall time of $runs runs of the command, in seconds.
-best() {
-  bestTime=
-  i=0
-  while [ "$i" -lt "$runs" ]; do
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s.%N)
-    bestTime=$(awk -v s="$start" -v e="$end" -v b="$bestTime" \
-      'BEGIN { t = e - s; if (b == "" || t < b) b = t; printf "%.4f", b }')
-    i=$((i + 1))
-  done
-  echo "$bestTime"
-}
-
 runPdftopdf() { "$pdftopdf" 1 bench bench 1 "booklet=on" "$in" >"$work/pdftopdf.pdf"; }
 
-t_renderer=$(best "$build/filters/renderer/renderer" "input=$in" "output=$work/renderer.pdf" booklet=true)
-t_pdftopdf=$(best runPdftopdf)
-t_qpdf=$(best qpdf "$in" --pages "$in" "$order" -- "$work/qpdf.pdf")
+t_renderer=$(median_time "$build/filters/renderer/renderer" "input=$in" "output=$work/renderer.pdf" booklet=true)
+t_pdftopdf=$(median_time runPdftopdf)
+t_qpdf=$(median_time qpdf "$in" --pages "$in" "$order" -- "$work/qpdf.pdf")
 
 awk -v n="$pages" -v r="$t_renderer" -v p="$t_pdftopdf" -v q="$t_qpdf" 'BEGIN {
   printf "%-22s %9s %12s\n", "booklet of " n " pages", "seconds", "pages/s"
@@ -88,9 +75,9 @@ fi
 poster=$work/poster.pdf
 qpdf "$in" --pages "$in" "1-$posterPages" -- "$poster"
 runs=$posterRuns
-t_rposter=$(best "$build/filters/renderer/renderer" "input=$poster" "output=$work/renderer-poster.pdf" \
+t_rposter=$(median_time "$build/filters/renderer/renderer" "input=$poster" "output=$work/renderer-poster.pdf" \
   poster=true poster-size=2 cropmarks=1)
-t_pdfposter=$(best pdfposter -m Letter -p 2x2Letter "$poster" "$work/pdfposter.pdf")
+t_pdfposter=$(median_time pdfposter -m Letter -p 2x2Letter "$poster" "$work/pdfposter.pdf")
 awk -v n="$((posterPages * 4))" -v r="$t_rposter" -v p="$t_pdfposter" 'BEGIN {
   printf "%-22s %9s %12s\n", "poster of " n " tiles", "seconds", "pages/s"
   printf "%-22s %9.3f %12.1f\n", "renderer 2 x 2", r, n / r

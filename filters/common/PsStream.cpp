@@ -28,8 +28,10 @@ bool PsStream::refill() {
   size_t keep = pos_ < kKeep ? pos_ : kKeep;
   std::memmove(buf_ + kLead - keep, buf_ + pos_ - keep, keep);
   pos_ = end_ = kLead;
+  const size_t want = sought_ ? kSeekBlock : kBlock;
+  sought_ = false;
   for (;;) {
-    ssize_t n = read(fd_, buf_ + kLead, kBlock);
+    ssize_t n = read(fd_, buf_ + kLead, want);
     if (n > 0) {
       end_ = kLead + static_cast<size_t>(n);
       return true;
@@ -70,5 +72,6 @@ bool PsStream::seek(int64_t offset) {
   offset_ = offset;
   ended_ = false;
   absolute_ = true;
+  sought_ = true;
   return true;
 }

@@ -12,6 +12,10 @@
 class PsStream {
  public:
   static constexpr int kEnd = -1;
+  // The bytes a read asks for; a run of lines is at most this long. Larger
+  // blocks gain little with the output on /dev/null and lose much when it
+  // is a pipe, as under the print system.
+  static constexpr size_t kBlock = 128 * 1024;
 
   // Reads from fd; closes it at destruction when owned.
   PsStream(int fd, bool ownsFd);
@@ -54,7 +58,10 @@ class PsStream {
  private:
   static constexpr size_t kKeep = 2;   // bytes kept before pos_ for unget
   static constexpr size_t kLead = 64;  // where a block is read to (aligned)
-  static constexpr size_t kBlock = 128 * 1024;
+  // The first read after a seek: a post-pass seeks to a page, reads its
+  // first line and has the kernel send the rest (PsWriter::sendFile), so a
+  // whole block would be copied in for nothing.
+  static constexpr size_t kSeekBlock = 4096;
 
   bool refill();
 
@@ -67,4 +74,5 @@ class PsStream {
   bool ended_ = false;
   bool failed_ = false;
   bool absolute_ = false;  // offset_ counts from the file's start (after a seek)
+  bool sought_ = false;    // the next read is the first after a seek
 };

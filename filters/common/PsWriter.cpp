@@ -2,12 +2,19 @@
 #include "common/PsWriter.h"
 
 #include <sys/sendfile.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
-PsWriter::PsWriter(int fd, bool ownsFd) : fd_(fd), ownsFd_(ownsFd), buf_(new char[kBlock]) {}
+PsWriter::PsWriter(int fd, bool ownsFd, Mode mode)
+    : fd_(fd),
+      ownsFd_(ownsFd),
+      block_(mode == Mode::kWholeBlocks ? kFileBlock : kBlock),
+      direct_(mode == Mode::kWholeBlocks ? SIZE_MAX : kDirect),
+      buf_(new char[block_]) {}
 
 PsWriter::~PsWriter() {
   uel_.flush();
@@ -17,15 +24,38 @@ PsWriter::~PsWriter() {
 }
 
 bool PsWriter::writeAll(const char* data, size_t length) {
-  while (length > 0 && !failed_) {
-    ssize_t n = ::write(fd_, data, length);
+  return writeAll(data, length, nullptr, 0);
+}
+
+bool PsWriter::writeAll(const char* first, size_t firstLength, const char* second,
+                        size_t secondLength) {
+  iovec parts[2] = {{const_cast<char*>(first), firstLength},
+                    {const_cast<char*>(second), secondLength}};
+  iovec* part = parts;
+  int count = secondLength > 0 ? 2 : 1;
+  while (count > 0 && !failed_) {
+    if (part->iov_len == 0) {
+      ++part;
+      --count;
+      continue;
+    }
+    ssize_t n = ::writev(fd_, part, count);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
       break;
     }
-    data += n;
-    length -= static_cast<size_t>(n);
+    // Past what was written, part by part.
+    size_t done = static_cast<size_t>(n);
+    while (count > 0 && done >= part->iov_len) {
+      done -= part->iov_len;
+      ++part;
+      --count;
+    }
+    if (count > 0) {
+      part->iov_base = static_cast<char*>(part->iov_base) + done;
+      part->iov_len -= done;
+    }
   }
   return !failed_;
 }
@@ -49,17 +79,24 @@ void PsWriter::writeSlow(const void* data, size_t length) {
 
 void PsWriter::append(const char* p, size_t length) {
   if (failed_ || length == 0) return;
-  // A long run (page content copied whole) goes out from where it stands;
-  // copying it into the buffer first would cost as much as reading it.
-  if (length >= kDirect || used_ + length > kBlock) {
-    if (!flush()) return;
-    if (length >= kDirect) {
-      writeAll(p, length);
-      return;
-    }
+  // A long run (page content copied whole) goes out from where it stands,
+  // in one call with what is buffered; copying it into the buffer first
+  // would cost as much as reading it.
+  if (length >= direct_) {
+    writeAll(buf_, used_, p, length);
+    used_ = 0;
+    return;
   }
-  std::memcpy(buf_ + used_, p, length);
-  used_ += length;
+  // The buffer goes out whenever it is full, so every write is a whole
+  // block.
+  while (length > 0 && !failed_) {
+    const size_t take = length < block_ - used_ ? length : block_ - used_;
+    std::memcpy(buf_ + used_, p, take);
+    used_ += take;
+    p += take;
+    length -= take;
+    if (used_ == block_) flush();
+  }
 }
 
 void PsWriter::puts(const char* text) {

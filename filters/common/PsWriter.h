@@ -12,15 +12,23 @@
 
 class PsWriter {
  public:
+  // How the bytes go out. kRuns: a long run goes from where it stands, in
+  // one call with what is buffered (the printer's pipe). kWholeBlocks:
+  // nothing but whole blocks of 1 MiB until the final flush, so a file
+  // written from its start (a spool file) is written at block boundaries;
+  // the file system then keeps it in large pages, which cost much less to
+  // write, read back and remove than the small pages of odd-sized writes.
+  enum class Mode { kRuns, kWholeBlocks };
+
   // Writes to fd; closes it at destruction when owned (after a flush).
-  PsWriter(int fd, bool ownsFd);
+  PsWriter(int fd, bool ownsFd, Mode mode = Mode::kRuns);
   ~PsWriter();
   PsWriter(const PsWriter&) = delete;
   PsWriter& operator=(const PsWriter&) = delete;
 
   void write(const void* data, size_t length) {
     if (length == 0) return;
-    if (used_ + length <= kBlock && length < kDirect && !failed_ && !removeUel_) {
+    if (used_ + length < block_ && length < direct_ && !failed_ && !removeUel_) {
       std::memcpy(buf_ + used_, data, length);
       used_ += length;
     } else {
@@ -57,14 +65,19 @@ class PsWriter {
  private:
   static constexpr size_t kBlock = 128 * 1024;
   static constexpr size_t kDirect = 32 * 1024;  // written without the buffer
+  static constexpr size_t kFileBlock = 1024 * 1024;
 
   static void toBuffer(void* self, const char* data, size_t length);
   bool writeAll(const char* data, size_t length);
+  // Both pieces, in as few calls as the fd takes.
+  bool writeAll(const char* first, size_t firstLength, const char* second, size_t secondLength);
   void writeSlow(const void* data, size_t length);
   void append(const char* data, size_t length);
 
   int fd_;
   bool ownsFd_;
+  size_t block_;   // the buffer's size
+  size_t direct_;  // runs this long go out from where they stand
   char* buf_;
   size_t used_ = 0;
   bool failed_ = false;

@@ -3,6 +3,7 @@
 // marks) in one pass.
 #include "common/Psgets.h"
 
+#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -228,37 +229,154 @@ size_t firstMarkedFrom(const char* p, size_t i, size_t available, const PsLineMa
 }
 
 #ifdef __x86_64__
-// 32 bytes a step. Most of a job holds none of the marks' first bytes for
-// pages on end and passes with one test a step; a step that holds one is
-// tested for the pairs (reading the byte after its 32).
-__attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t available,
-                                                       const PsLineMarks& marks) {
+// The marks spread over AVX2 vectors; a single byte's second test passes
+// always. When no two marks' first bytes share their low four bits (the
+// filters' "%", "@", ESC, "_" do not), a byte is also looked up by those
+// bits: it is a first byte when it equals first[bits], and the mark stands
+// whole when the next byte equals second[bits] or single[bits] is set
+// (when every first byte has one second byte: exact).
+struct Avx2Marks {
   __m256i first[4], second[4], single[4];
-  for (int k = 0; k < 4; ++k) {
-    first[k] = _mm256_set1_epi8(marks.bytes[k]);
-    second[k] = _mm256_set1_epi8(marks.next[k]);
-    // A single byte's second test passes always.
-    single[k] = _mm256_set1_epi8(marks.next[k] == '\0' ? -1 : 0);
-  }
-  size_t i = 0;
-  for (; i + 33 <= available; i += 32) {
-    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-    __m256i a = _mm256_or_si256(_mm256_cmpeq_epi8(v, first[0]), _mm256_cmpeq_epi8(v, first[1]));
-    __m256i b = _mm256_or_si256(_mm256_cmpeq_epi8(v, first[2]), _mm256_cmpeq_epi8(v, first[3]));
-    __m256i any = _mm256_or_si256(a, b);
-    if (_mm256_testz_si256(any, any)) continue;
-    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
-    __m256i hits = _mm256_setzero_si256();
-    for (int k = 0; k < 4; ++k) {
-      __m256i hit = _mm256_cmpeq_epi8(v, first[k]);
-      hit = _mm256_and_si256(hit, _mm256_or_si256(_mm256_cmpeq_epi8(w, second[k]), single[k]));
-      hits = _mm256_or_si256(hits, hit);
+  bool byBits = false;
+  bool exact = false;
+  __m256i low, firstByBits, secondByBits, singleByBits;
+};
+
+// The lookup tables by low bits for the marks, if they can be had.
+struct MarkTables {
+  bool byBits = true;
+  bool exact = true;
+  unsigned char first[16], second[16], single[16];
+
+  explicit MarkTables(const PsLineMarks& marks) {
+    bool used[16] = {};
+    for (int n = 0; n < 16; ++n) {
+      // A byte whose low bits are not n: it never matches.
+      first[n] = static_cast<unsigned char>(n ^ 1);
+      second[n] = single[n] = 0;
     }
-    if (_mm256_testz_si256(hits, hits)) continue;
-    return i +
-           static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(_mm256_movemask_epi8(hits))));
+    for (int k = 0; k < 4; ++k) {
+      const unsigned char b = static_cast<unsigned char>(marks.bytes[k]);
+      const unsigned char next = static_cast<unsigned char>(marks.next[k]);
+      const unsigned char one = next == 0 ? 0xff : 0;
+      const int n = b & 15;
+      if (used[n] && first[n] != b) byBits = false;
+      if (used[n] && (second[n] != next || single[n] != one)) exact = false;
+      used[n] = true;
+      first[n] = b;
+      second[n] = next;
+      single[n] = one;
+    }
+  }
+};
+
+__attribute__((target("avx2"))) __m256i table(const unsigned char (&bytes)[16]) {
+  const __m128i half = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  return _mm256_broadcastsi128_si256(half);
+}
+
+__attribute__((target("avx2"))) Avx2Marks avx2Marks(const PsLineMarks& marks) {
+  Avx2Marks m;
+  for (int k = 0; k < 4; ++k) {
+    m.first[k] = _mm256_set1_epi8(marks.bytes[k]);
+    m.second[k] = _mm256_set1_epi8(marks.next[k]);
+    m.single[k] = _mm256_set1_epi8(marks.next[k] == '\0' ? -1 : 0);
+  }
+  const MarkTables t(marks);
+  m.byBits = t.byBits;
+  m.exact = t.byBits && t.exact;
+  m.low = _mm256_set1_epi8(15);
+  m.firstByBits = table(t.first);
+  m.secondByBits = table(t.second);
+  m.singleByBits = table(t.single);
+  return m;
+}
+
+// The marks of the last call, kept: runs are taken thousands of times a
+// job with the same marks.
+__attribute__((target("avx2"))) const Avx2Marks& avx2MarksFor(const PsLineMarks& marks) {
+  thread_local PsLineMarks last{};
+  thread_local Avx2Marks spread = avx2Marks(last);
+  if (std::memcmp(last.bytes, marks.bytes, 4) != 0 || std::memcmp(last.next, marks.next, 4) != 0) {
+    std::memcpy(last.bytes, marks.bytes, 4);
+    std::memcpy(last.next, marks.next, 4);
+    spread = avx2Marks(marks);
+  }
+  return spread;
+}
+
+// Where a mark's first byte stands among the 32 bytes v.
+template <bool kByBits>
+__attribute__((target("avx2"), always_inline)) inline __m256i firstBytes(__m256i v,
+                                                                         const Avx2Marks& m) {
+  if (kByBits) {
+    return _mm256_cmpeq_epi8(v, _mm256_shuffle_epi8(m.firstByBits, _mm256_and_si256(v, m.low)));
+  }
+  return _mm256_or_si256(
+      _mm256_or_si256(_mm256_cmpeq_epi8(v, m.first[0]), _mm256_cmpeq_epi8(v, m.first[1])),
+      _mm256_or_si256(_mm256_cmpeq_epi8(v, m.first[2]), _mm256_cmpeq_epi8(v, m.first[3])));
+}
+
+// Mark k's places among the 32 bytes v, w the bytes one further on.
+__attribute__((target("avx2"), always_inline)) inline __m256i markHits(__m256i v, __m256i w,
+                                                                       const Avx2Marks& m, int k) {
+  return _mm256_and_si256(_mm256_cmpeq_epi8(v, m.first[k]),
+                          _mm256_or_si256(_mm256_cmpeq_epi8(w, m.second[k]), m.single[k]));
+}
+
+// Where a whole mark stands among the 32 bytes at p (reads p[32]). Written
+// out mark by mark: the compiler keeps a loop over them in memory.
+template <bool kExact>
+__attribute__((target("avx2"), always_inline)) inline unsigned marksAt(const char* p,
+                                                                       const Avx2Marks& m) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+  __m256i all;
+  if (kExact) {
+    const __m256i bits = _mm256_and_si256(v, m.low);
+    const __m256i second = _mm256_shuffle_epi8(m.secondByBits, bits);
+    const __m256i single = _mm256_shuffle_epi8(m.singleByBits, bits);
+    all = _mm256_and_si256(firstBytes<true>(v, m),
+                           _mm256_or_si256(_mm256_cmpeq_epi8(w, second), single));
+  } else {
+    all = _mm256_or_si256(_mm256_or_si256(markHits(v, w, m, 0), markHits(v, w, m, 1)),
+                          _mm256_or_si256(markHits(v, w, m, 2), markHits(v, w, m, 3)));
+  }
+  return static_cast<unsigned>(_mm256_movemask_epi8(all));
+}
+
+// 64 bytes a step. Most of a job holds none of the marks' first bytes for
+// pages on end and passes with one test a step; image data in ASCII85
+// holds them in nearly every step, which is then tested for the pairs
+// without a branch per 32 bytes that could go either way.
+template <bool kByBits, bool kExact>
+__attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t available,
+                                                       const PsLineMarks& marks,
+                                                       const Avx2Marks& m) {
+  size_t i = 0;
+  for (; i + 65 <= available; i += 64) {
+    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+    const __m256i any = _mm256_or_si256(firstBytes<kByBits>(v0, m), firstBytes<kByBits>(v1, m));
+    if (_mm256_testz_si256(any, any)) continue;
+    const uint64_t hits = marksAt<kExact>(p + i, m) | uint64_t{marksAt<kExact>(p + i + 32, m)}
+                                                          << 32;
+    if (hits) return i + static_cast<size_t>(__builtin_ctzll(hits));
+  }
+  for (; i + 33 <= available; i += 32) {
+    if (unsigned hits = marksAt<kExact>(p + i, m)) {
+      return i + static_cast<size_t>(__builtin_ctz(hits));
+    }
   }
   return firstMarkedFrom(p, i, available, marks);
+}
+
+__attribute__((target("avx2"))) size_t firstMarkedAvx2(const char* p, size_t available,
+                                                       const PsLineMarks& marks) {
+  const Avx2Marks& m = avx2MarksFor(marks);
+  if (m.exact) return firstMarkedAvx2<true, true>(p, available, marks, m);
+  if (m.byBits) return firstMarkedAvx2<true, false>(p, available, marks, m);
+  return firstMarkedAvx2<false, false>(p, available, marks, m);
 }
 #endif
 
@@ -286,6 +404,17 @@ size_t firstMarked(const char* p, size_t available, const PsLineMarks& marks) {
   return firstMarkedFrom(p, i, available, marks);
 }
 
+// Whether the caller's test keeps one of the marks that stand at p[at]
+// (firstMarked found one there; a pair cut by the end of the bytes counts).
+bool keepsMark(const char* p, size_t at, size_t n, const PsLineMarks& marks) {
+  for (int k = 0; k < 4; ++k) {
+    if (p[at] != marks.bytes[k]) continue;
+    if (marks.next[k] != '\0' && at + 1 < n && p[at + 1] != marks.next[k]) continue;
+    if (marks.mayBeginText(p, at, n, k)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
@@ -296,6 +425,9 @@ size_t psspan(PsStream* stream, size_t capacity, const PsLineMarks& marks) {
   // were cut: the run can end at the last one in front of the first marked
   // byte without looking at each line end.
   size_t marked = firstMarked(p, available, marks);
+  while (marks.mayBeginText && marked < available && !keepsMark(p, marked, available, marks)) {
+    marked += 1 + firstMarked(p + marked + 1, available - marked - 1, marks);
+  }
   if (const void* lf = memrchr(p, '\n', marked)) {
     return static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
   }

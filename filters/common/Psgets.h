@@ -22,6 +22,12 @@ struct PsLineMarks {
   char bytes[4];
   char next[4];
   unsigned char found;
+  // Optional, for psspan: whether mark k, standing at p[at] among the n
+  // bytes at p, can be part of a text the caller looks for. A run goes on
+  // over lines whose marks all answer false (image data holds the pairs by
+  // chance every few kilobytes). It must answer true where the bytes it
+  // would look at lie outside the n.
+  bool (*mayBeginText)(const char* p, size_t at, size_t n, int k) = nullptr;
 };
 
 // psgets that also fills marks->found.
@@ -29,7 +35,8 @@ char* psgets(char* buffer, size_t* inOutLength, PsStream* stream, PsLineMarks* m
 
 // The bytes of the whole lines at the start of the stream's buffered bytes,
 // split as psgets with this capacity splits them, up to the first line
-// that holds one of the marks or does not end inside them; 0 when
+// that holds one of the marks (one that marks.mayBeginText keeps, when
+// set) or does not end inside them; 0 when
 // the next line is such a line. Nothing is consumed: the caller copies or
 // skips the bytes (peek) and consumes them, so runs of lines that need no
 // look cost no call per line.

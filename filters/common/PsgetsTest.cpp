@@ -244,7 +244,7 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
   // forward within it, to its very end, and to other blocks.
   std::string input;
   std::vector<int64_t> starts;
-  for (int i = 0; input.size() < 3 * 131072; ++i) {
+  for (int i = 0; input.size() < 3 * PsStream::kBlock; ++i) {
     starts.push_back(static_cast<int64_t>(input.size()));
     input += "line " + std::to_string(i) + "\n";
   }
@@ -255,8 +255,9 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
   size_t len = sizeof buf;
   ASSERT_TRUE(stream.seek(0));
   ASSERT_TRUE(psgets(buf, &len, &stream));
-  for (size_t line : {size_t{5}, size_t{2}, size_t{900}, starts.size() - 1, size_t{0}, size_t{7000},
-                      size_t{6999}, size_t{14000}, size_t{1}}) {
+  const size_t third = starts.size() / 3;
+  for (size_t line : {size_t{5}, size_t{2}, size_t{900}, starts.size() - 1, size_t{0}, third,
+                      third - 1, 2 * third, size_t{1}}) {
     ASSERT_TRUE(stream.seek(starts[line]));
     EXPECT_EQ(stream.tell(), starts[line]);
     len = sizeof buf;
@@ -266,6 +267,24 @@ TEST(Psgets, SeeksInsideAndOutsideTheBlockReadLandWhereAsked) {
   ASSERT_TRUE(stream.seek(static_cast<int64_t>(input.size())));
   len = sizeof buf;
   EXPECT_EQ(psgets(buf, &len, &stream), nullptr);
+}
+
+// A post-pass seeks to a page, reads its first line and has the kernel
+// send the rest: after a seek only a page is read in, then whole blocks.
+TEST(Psgets, ReadsOnlyAPageAfterASeek) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"),
+                         "%%Page: 1 1\n" + std::string(2 * PsStream::kBlock, 'p') + "\n");
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  ASSERT_TRUE(stream.seek(0));
+  char buf[64];
+  size_t len = sizeof buf;
+  ASSERT_TRUE(psgets(buf, &len, &stream));
+  EXPECT_EQ(len + stream.buffered(), 4096u);
+  stream.consume(stream.buffered());
+  size_t available = 0;
+  ASSERT_TRUE(stream.peek(&available));
+  EXPECT_EQ(available, PsStream::kBlock);
 }
 
 TEST(Psgets, ReadErrorEndsTheInputAndIsKept) {
@@ -329,8 +348,8 @@ TEST(Psgets, PairMarksNeedBothBytesInTheLine) {
         << at;
   }
   // A pair across two blocks of the stream, and a long line's pieces.
-  std::string big(128 * 1024 - 1, 'x');
-  EXPECT_EQ(marksOf(big + "%%\n", 1 << 18, kPairs), (std::vector<int>{1}));
+  std::string big(PsStream::kBlock - 1, 'x');
+  EXPECT_EQ(marksOf(big + "%%\n", 2 * PsStream::kBlock, kPairs), (std::vector<int>{1}));
   EXPECT_EQ(marksOf(std::string(4094, 'x') + "%%\n", 4096, kPairs), (std::vector<int>{0, 0}));
 }
 
@@ -349,11 +368,71 @@ TEST(Psgets, SpansStopOnlyAtLinesWithAPair) {
 }
 
 TEST(Psgets, SpansOfPairMarksEndWherePsgetsLinesEndForAnyBytes) {
+  // The filters' marks, two pairs with one first byte (as pjlwrapfilter's
+  // "%%" and "%R"), and first bytes that share their low four bits ("%"
+  // and "5"): each is looked for its own way.
+  struct MarkSet {
+    PsLineMarks marks;
+    std::string alphabet;
+    std::vector<std::string> texts;
+  };
+  const MarkSet sets[] = {
+      {kPairs, "a\r\n%%@P_ma", {"%%", "@P", "_m"}},
+      {{{'%', '%', '\x1b', '@'}, {'%', 'R', '\0', 'P'}, 0}, "a\r\n%%R@Pa", {"%%", "%R", "@P"}},
+      {{{'%', '5', '\x1b', 'U'}, {'%', '5', '\0', 'e'}, 0}, "a\r\n%%55Uea", {"%%", "55", "Ue"}},
+  };
   std::mt19937 random(20241219);
+  for (const MarkSet& set : sets) {
+    for (int round = 0; round < 400; ++round) {
+      const std::string input = randomInput(random, set.alphabet);
+      for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
+        expectSpansEndAtLineEnds(input, capacity, set.marks, set.texts);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A caller's test that keeps "%%" only in front of a "B" (as a DSC text's
+// capital) and every other mark; where the byte after the pair is not at
+// hand it keeps the mark.
+bool keepsPercentsBeforeB(const char* p, size_t at, size_t n, int k) {
+  return k != 0 || at + 2 >= n || p[at + 2] == 'B';
+}
+
+PsLineMarks pairsKeptByTheTest() {
+  PsLineMarks marks = kPairs;
+  marks.mayBeginText = keepsPercentsBeforeB;
+  return marks;
+}
+
+size_t spanOf(const std::string& data) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.file("in"), data);
+  PsStream stream(open(dir.file("in").c_str(), O_RDONLY), true);
+  return psspan(&stream, 4096, pairsKeptByTheTest());
+}
+
+TEST(Psgets, SpansGoOnOverMarksTheCallersTestRejects) {
+  const std::string data = "x%%q\ny%%\n%%q%%Begin\nz\n";
+  EXPECT_EQ(spanOf(data), data.find("%%q%%Begin"));
+  EXPECT_EQ(spanOf("%%%B\n"), 0u);
+  // A pair whose next byte is not at hand, and the other marks, stop it.
+  EXPECT_EQ(spanOf("line %%q\nlast %%"), 9u);
+  EXPECT_EQ(spanOf("a%%q\nb@Pq\n"), 5u);
+  EXPECT_EQ(spanOf("a%%q\nb_m\n"), 5u);
+  EXPECT_EQ(spanOf(std::string("a%%q\n\x1b\n")), 5u);
+}
+
+TEST(Psgets, SpansOverRejectedMarksEndWherePsgetsLinesEndForAnyBytes) {
+  std::mt19937 random(20250312);
   for (int round = 0; round < 400; ++round) {
-    const std::string input = randomInput(random, std::string("a\r\n%%@P_ma"));
+    const std::string input = randomInput(random, std::string("a\r\n%%%B@P_mq"));
     for (size_t capacity : {size_t{2}, size_t{3}, size_t{7}, size_t{19}, size_t{4096}}) {
-      expectSpansEndAtLineEnds(input, capacity, kPairs, {"%%", "@P", "_m"});
+      expectSpansEndAtLineEnds(input, capacity, pairsKeptByTheTest(), {"%%B", "@P", "_m"});
     }
   }
 }

@@ -111,11 +111,20 @@ bool copyJobPjl(JobResources& r, Line* line, PsWriter* out) {
   return false;
 }
 
+// Whether body mark k at p[at] can begin one of the texts: image data holds
+// the pairs by chance, seldom with these bytes after them. Where those
+// bytes lie past the n at hand, it can.
+bool bodyMarkMayBeginText(const char* p, size_t at, size_t n, int k) {
+  static const char* const kRest[4] = {"EOF", "BI", "", "JL"};
+  const size_t size = std::strlen(kRest[k]);
+  return at + 2 + size > n || std::memcmp(p + at + 2, kRest[k], size) == 0;
+}
+
 // The body's line rules look only at lines that hold one of these marks:
 // "%%EOF", "%RBINumCopies:", a UEL, "@PJL ENTER LANGUAGE". (The Ctrl-D
 // after "%%EOF" is looked for line by line.)
 PsLineMarks bodyMarks() {
-  return PsLineMarks{{'%', '%', '\x1b', '@'}, {'%', 'R', '\0', 'P'}, 0};
+  return PsLineMarks{{'%', '%', '\x1b', '@'}, {'%', 'R', '\0', 'P'}, 0, bodyMarkMayBeginText};
 }
 
 // The PostScript of the job goes to the printer without a UEL of its own

@@ -307,6 +307,27 @@ TEST_F(PjlWrapProgram, DropsALoneCtrlDOnlyAfterTheEndOfFileLine) {
   EXPECT_TRUE(renders(r.out, &why)) << why;
 }
 
+// Image data holds the marks' pairs by chance ("%%", "%R", "@P"), also
+// next to the texts the rules act on: the collate request, the UEL taken
+// out and the Ctrl-D after "%%EOF" all still happen.
+TEST_F(PjlWrapProgram, ChancePairsInImageDataHideNoTextBesideThem) {
+  const std::string chance = "% J/Lo%%q@Px%Ry%%EOx@PJx%RBx\n";
+  const std::string page = "%!PS\n/Helvetica findfont 20 scalefont setfont 72 72 moveto (x) show\n";
+  std::string data;
+  while (data.size() < 300000) data += chance;
+  const std::string job = page + data + "%RBINumCopies: 3\n" + chance + "(a\x1b%-12345Xb) pop\n" +
+                          data + "showpage\n%%EOF\n\x04";
+  const std::string request =
+      "%!\n%Set collate copies = copy:\n<< /CollatedCopies 3 >> setuserparams\n%EndUserSetup\n";
+  testsupport::ProcessResult r =
+      run(" VDPrintMode=Hold com.apple.print.PrintSettings.PMCopies..n.=3", job);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(testsupport::stripPjl(r.out), page + data + request + "%RBINumCopies: 3\n" + chance +
+                                              "(ab) pop\n" + data + "showpage\n%%EOF\n");
+  std::string why;
+  EXPECT_TRUE(renders(r.out, &why)) << why;
+}
+
 TEST_F(PjlWrapProgram, PutsTheHeaderRightBeforeTheJobsOwnEnterLanguage) {
   const std::string job = readFixture("pjl/two-pages-in-pjl.ps");
   const std::string options = option("com.apple.print.JobInfo.PMJobName", "Report");

@@ -149,7 +149,7 @@ void vConvertBooklet1stPhase(int numOptions, cups_option_t* options) {
     vSetPostPassFailed();
     return;
   }
-  PsWriter out(outFd, true);
+  PsWriter out(outFd, true, PsWriter::Mode::kWholeBlocks);
   vWriteBookletSlots(&in, &out, numOptions, options);
   if (in.failed() || !out.flush()) vSetPostPassFailed();
 }

@@ -4,6 +4,7 @@
 #include <cups/ppd.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,6 +66,14 @@ stJobValues readJobValues(const JobResources& r) {
   return job;
 }
 
+// The bytes of a job file still to be read; 0 for a pipe.
+int64_t fileBytesLeft(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  const off_t at = lseek(fd, 0, SEEK_CUR);
+  return at >= 0 && st.st_size > at ? static_cast<int64_t>(st.st_size - at) : 0;
+}
+
 void wakePrinter(const JobResources& r) {
   const char* mac = cupsGetOption("DestMacAddr", r.numOptions, r.options);
   if (bGetWakeOnLan(r.numOptions, r.options) && mac) SendMagicPacket(nullptr, mac, nullptr);
@@ -83,6 +92,7 @@ void runLines(JobResources& r, char** argv, const stJobValues& job) {
   stLineState state;
   vInitLineState(&state);
   PsLineMarks marks = stLineMarkBytes();
+  marks.mayBeginText = bSpanMarkMayBeginText;
   for (;;) {
     // Page content comes in long runs of lines the pass only copies: each
     // run is copied whole, straight from the input's buffer.
@@ -147,6 +157,8 @@ int runJob(JobResources& r, char** argv, const stFilterSeams& seams) {
   if (job.spooling) {
     vCreateSpoolFile();
     if (giSpoolHandle < 0) return 1;
+    // The first pass writes about the job's size again.
+    vReserveSpoolFile(fileBytesLeft(r.input->fd()));
   }
   runLines(r, argv, job);
   if (r.input->failed() || outputFailed(job)) return 1;

@@ -182,27 +182,38 @@ void insertAfterLine(const Pass& p) {
   if (bLineHas(*p.line, "%%BeginBinary")) st->bInBinary = true;
 }
 
-// Whether a line's marks can begin any text the steps look for. Image data
-// in ASCII85 holds the pairs now and then: every text with "@P" holds
-// "@PJL", every one with "_m" "cg_md", and every one with "%%" goes on with
-// one of the capitals below, so a line with none of those is page content
-// all the same.
+// Whether mark k (of kMarkFirst) standing at text[at] is part of a text
+// the steps look for, within length bytes. Image data in ASCII85 holds the pairs now and
+// then: every text with "@P" holds "@PJL", every one with "_m" "cg_md", and
+// every one with "%%" goes on with one of the capitals below, so a mark
+// without those around it is page content all the same.
+bool markBeginsText(const char* text, size_t at, size_t length, int k) {
+  switch (k) {
+    case 0:
+      return at + 2 < length && text[at + 2] != '\0' && std::strchr("BCDEPT", text[at + 2]);
+    case 1:
+      return at + 3 < length && text[at + 2] == 'J' && text[at + 3] == 'L';
+    case 3:
+      return at >= 2 && at + 2 < length && text[at - 2] == 'c' && text[at - 1] == 'g' &&
+             text[at + 2] == 'd';
+    default:
+      return true;  // a UEL's ESC
+  }
+}
+
+// Whether a line's marks can begin any text the steps look for.
 bool marksBeginAText(const stLine& line) {
-  unsigned char marks = line.marks;
-  if ((marks & kMarkAt) && !bContainsBytes(line.text, line.length, "@PJL", 4)) marks &= ~kMarkAt;
-  if ((marks & kMarkUnderscore) && !bContainsBytes(line.text, line.length, "cg_md", 5)) {
-    marks &= ~kMarkUnderscore;
-  }
-  if (marks & kMarkPercent) {
-    bool dsc = false;
-    for (const char* at = pFindBytes(line.text, line.length, "%%", 2); at && !dsc;) {
-      const size_t next = static_cast<size_t>(at - line.text) + 2;
-      dsc = next < line.length && std::strchr("BCDEPT", line.text[next]) && line.text[next] != 0;
-      at = dsc ? at : pFindBytes(at + 1, line.length - next + 1, "%%", 2);
+  for (int k = 0; k < 4; ++k) {
+    if (!(line.marks & (1u << k))) continue;
+    const char mark[2] = {kMarkFirst[k], kMarkSecond[k]};
+    const size_t size = mark[1] == '\0' ? 1 : 2;
+    for (const char* at = pFindBytes(line.text, line.length, mark, size); at;) {
+      const size_t i = static_cast<size_t>(at - line.text);
+      if (markBeginsText(line.text, i, line.length, k)) return true;
+      at = pFindBytes(at + 1, line.length - i - 1, mark, size);
     }
-    if (!dsc) marks &= ~kMarkPercent;
   }
-  return marks != 0;
+  return false;
 }
 
 // True for a line that every step would only copy: page content, which is
@@ -214,6 +225,16 @@ bool onlyCopied(const stLine& line, const stJobValues& job, const stLineState& s
 }
 
 }  // namespace
+
+bool bSpanMarkMayBeginText(const char* p, size_t at, size_t n, int k) {
+  // The bytes markBeginsText looks at around mark k: outside a line they
+  // are not there, but outside the bytes at hand they are unknown, so that
+  // line is left to the pass.
+  static constexpr size_t kBefore[4] = {0, 0, 0, 2};
+  static constexpr size_t kAfter[4] = {2, 3, 0, 2};
+  if (at < kBefore[k] || at + kAfter[k] >= n) return true;
+  return markBeginsText(p, at, n, k);
+}
 
 // Every text the steps look for holds a mark, except where a step
 // acts without looking at the text (the first line of a wrapped job, the

@@ -21,3 +21,9 @@ void vSupportedMainNotBinaryMode(stLine* line, char* scratch, char* featureKeywo
 // lines without handing each to the pass. A rule added for texts without a
 // mark must answer false here while it applies.
 bool bCopiesUnmarkedLines(const stJobValues& job, const stLineState& state);
+
+// The line marks' test for the runs (PsLineMarks::mayBeginText): whether
+// mark k at p[at] of n bytes can be part of a text the pass looks for. A
+// line whose marks all answer false is only copied while
+// bCopiesUnmarkedLines holds, as an unmarked one is.
+bool bSpanMarkMayBeginText(const char* p, size_t at, size_t n, int k);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/PsStream.h"
 #include "psjobfilter/FilterGlobals.h"
 #include "psjobfilter/FilterTestSupport.h"
 #include "support/Files.h"
@@ -64,6 +65,30 @@ TEST(LinePass, ImageDataHoldingTheMarksPassesAndCommentsStillCount) {
   std::string out = run(input);
   EXPECT_EQ(out, withPclOrientation(withoutFinalCtrlD(withoutPageSetupLines(input))));
   EXPECT_NE(out.find(data + data + "%%Page: 2 2\n"), std::string::npos);
+}
+
+// Image data holds the pairs by chance, also right beside the texts the
+// pass acts on and across the input's read blocks: the held page setup
+// still finds its "cg_md begin", the job's JOB NAME line still goes and
+// the Ctrl-D after "%%EOF" still goes, wherever the read blocks cut.
+TEST(LinePass, ChancePairsHideNoTextBesideThemOrAcrossReadBlocks) {
+  const std::string chance = "% J/Lo%%q@Px_my cg_mz g_md %%x\n";  // 31 bytes
+  const std::string head =
+      "%!PS\n/cg_md 1 dict def\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n";
+  const std::string pageTail = "end showpage\n(x%%q @Py) pop (@PJL JOB NAME) pop\n" + chance;
+  const size_t kBlock = PsStream::kBlock;
+  // The "cg_md begin" line starts shift bytes before the second block; its
+  // "_m" stands 8 bytes in.
+  for (size_t shift = 0; shift <= 12; ++shift) {
+    std::string pad;
+    while (head.size() + pad.size() + chance.size() + 2 <= kBlock - shift) pad += chance;
+    pad += "%" + std::string(kBlock - shift - head.size() - pad.size() - 2, 'x') + "\n";
+    const std::string input = head + pad + "0 pop cg_md begin % page\n" + pageTail + "%%EOF\n\x04";
+    const std::string expected = "%!PS\n/cg_md 1 dict def\n%%Page: 1 1\n%%EndPageSetup\n" + pad +
+                                 "%%BeginPageSetup\ncg_md begin\nend showpage\n" + chance +
+                                 "%%EOF\n";
+    EXPECT_EQ(run(input), expected) << "shift " << shift;
+  }
 }
 
 TEST(LinePass, NupJobKeepsItsPageSetup) {

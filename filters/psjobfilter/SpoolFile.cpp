@@ -84,8 +84,16 @@ void vCreateSpoolFile() {
     gSpoolFailed = true;
     return;
   }
-  gSpoolWriter.reset(new PsWriter(giSpoolHandle, false));
+  gSpoolWriter.reset(new PsWriter(giSpoolHandle, false, PsWriter::Mode::kWholeBlocks));
   gpSpoolFileA = gSpoolWriter.get();
+}
+
+void vReserveSpoolFile(int64_t bytes) {
+  // The file's size stays what is written (the scan reads to its end); a
+  // failed reservation (no room, no support) leaves the writes to report.
+  if (giSpoolHandle >= 0 && bytes > 0) {
+    (void)fallocate(giSpoolHandle, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes));
+  }
 }
 
 void vCloseSpoolFile() {

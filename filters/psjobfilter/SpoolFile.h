@@ -22,6 +22,10 @@ void vCreateSpoolFileName();
 // Creates both files and opens A for writing. When that fails giSpoolHandle
 // stays -1 (the job cannot be spooled).
 void vCreateSpoolFile();
+// Reserves room for about bytes in A (the size of the job's file): a
+// file system that allocates as it is written costs much more a page.
+// Nothing changes when the file system cannot reserve.
+void vReserveSpoolFile(int64_t bytes);
 // Flushes and closes A.
 void vCloseSpoolFile();
 // True when creating, writing or closing A failed.

@@ -1,5 +1,6 @@
 // Spool files: private, unique, in $TMPDIR, never read through a planted
 // link, and gone on every way out, a cancelling signal included.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -104,6 +105,29 @@ TEST_F(SpoolFile, SpoolFileBIsWrittenAnewAndReadBack) {
   int back = iOpenSpoolFileForReading(cpSpoolFileBwithPID);
   EXPECT_GE(back, 0);
   if (back >= 0) close(back);
+}
+
+// Room for the job is reserved in spool A where the file system can, and
+// its size stays what is written.
+TEST_F(SpoolFile, ReservesRoomForTheJobButKeepsItsSize) {
+  useTmp(dir_.path());
+  vCreateSpoolFile();
+  ASSERT_GE(giSpoolHandle, 0);
+  vReserveSpoolFile(4 << 20);
+  struct stat st;
+  ASSERT_EQ(fstat(giSpoolHandle, &st), 0);
+  EXPECT_EQ(st.st_size, 0);
+  // Where the folder's file system reserves (ext4, tmpfs), the blocks are there.
+  const int probe = open(dir_.file("probe").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(probe, 0);
+  if (fallocate(probe, FALLOC_FL_KEEP_SIZE, 0, 4096) == 0) {
+    EXPECT_GE(static_cast<int64_t>(st.st_blocks) * 512, int64_t{4} << 20);
+  }
+  close(probe);
+  vWriteSpoolFile("%!PS\n", 5);
+  vCloseSpoolFile();
+  EXPECT_FALSE(bSpoolFileFailed());
+  EXPECT_EQ(testsupport::readFile(cpSpoolFileAwithPID), "%!PS\n");
 }
 
 TEST_F(SpoolFile, CancellingSignalRemovesBothFiles) {
